@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Text resources by resource path: "Data/GameStatus" is the file <root>/Data/GameStatus.json.
+/// The root starts at the shipped content folder's "Resources" and can be moved (tests, other installs).
+class Resources {
+public:
+    /// Blocking read of the resource's whole text; nothing when there is no such file or it cannot be read.
+    /// A path that is absolute or climbs out of the root with ".." gives nothing after one error line.
+    [[nodiscard]] static std::optional<std::string> Load(std::string_view path);
+
+    [[nodiscard]] static const std::filesystem::path& Root();
+    /// Returns the previous root, so that a caller can put it back.
+    static std::filesystem::path SetRoot(std::filesystem::path root);
+
+    static constexpr std::string_view kExtension = ".json";
+
+private:
+    [[nodiscard]] static bool IsInsideRoot(const std::filesystem::path& relative);
+    static std::filesystem::path& MutableRoot();
+};
+
+}  // namespace engine
