@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// Points of the frame where engine services (input, tweens, drawing, saving) hook in.
+/// Order within a frame: InputPoll, fixed steps, Start, Update, routines, Animation, LateUpdate, Draw,
+/// end-of-frame routines, EndOfFrame, deferred destruction.
+enum class FramePhase : std::uint8_t { InputPoll = 0, Animation = 1, Draw = 2, EndOfFrame = 3 };
+
+}  // namespace engine
