@@ -11,7 +11,11 @@ namespace engine {
 namespace {
 
 std::string Quoted(std::string_view key) {
-    return "\"" + std::string(key) + "\"";
+    // Appending keeps g++ 12 at -O3 clear of a false -Wrestrict warning that operator+ triggers here.
+    std::string quoted;
+    quoted.reserve(key.size() + 2);
+    quoted.append(1, '"').append(key).append(1, '"');
+    return quoted;
 }
 
 }  // namespace

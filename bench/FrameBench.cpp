@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+
+#include "AllocationCounter.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+
+namespace {
+
+class Spinner final : public engine::Component {
+public:
+    float angle = 0.0f;
+
+protected:
+    void Update() override { angle += 1.0f; }
+};
+
+// One frame of a scene of 10,000 components with an Update, in 100 objects of 100 components.
+void BM_FrameOfTenThousandComponents(benchmark::State& state) {
+    engine::Engine engine;
+    for (int o = 0; o < 100; ++o) {
+        auto object = engine.GetScene().CreateGameObject("object");
+        for (int c = 0; c < 100; ++c) {
+            object->AddComponent<Spinner>();
+        }
+    }
+    engine.RunFrame(1.0f / 60);  // starts every component
+    const std::uint64_t before = AllocationCount();
+    for (auto _ : state) {
+        engine.RunFrame(1.0f / 60);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - before) / frames;
+    state.counters["ns_per_component"] =
+        benchmark::Counter(frames * 10000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameOfTenThousandComponents)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace quarry {
+
+/// What the command line asked for.
+struct LaunchOptions {
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    bool realtime = false;
+    std::filesystem::path dataDir;
+    std::optional<std::uint64_t> seed;
+    /// "YYYY-MM-DDThh:mm:ss" or an offset from now such as "+12h"; empty for the machine's clock.
+    std::string wallClock;
+};
+
+}  // namespace quarry
