@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "toolkit/CodedException.hpp"
+
+namespace toolkit {
+
+enum class InjectionExceptionType : std::int32_t {
+    NullBinding = 0,         ///< no binding for the key and name, neither own nor shared
+    NoTarget = 1,            ///< bound, but to neither a type nor a value
+    CircularDependency = 2,  ///< a new-per-request instance needs itself while being made
+};
+
+using InjectionException = CodedException<InjectionExceptionType>;
+
+}  // namespace toolkit

@@ -1,0 +1,16 @@
+#include "toolkit/Value.hpp"
+
+namespace toolkit {
+
+std::string Value::TypeName() const {
+    if (object) {
+        return engine::TypeNameOf(*object);
+    }
+    return declared ? engine::ReadableTypeName(*declared) : std::string("empty");
+}
+
+void Value::ThrowMismatch(const std::string& wanted) const {
+    throw ValueException(ValueExceptionType::TypeMismatch, "Value => holds " + TypeName() + ", not " + wanted);
+}
+
+}  // namespace toolkit

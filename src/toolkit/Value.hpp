@@ -1,0 +1,113 @@
+#pragma once
+
+#include <any>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+
+#include "engine/Object.hpp"
+#include "engine/TypeName.hpp"
+#include "toolkit/ValueException.hpp"
+#include "toolkit/ValueTraits.hpp"
+
+namespace toolkit {
+
+/// One handed-on value: empty, a plain value (number, bool, enum, string, small struct) stored with its exact
+/// type, or a reference to an object with its declared type. Signal values, released sequence values, command-run
+/// values and screen parameters are `std::vector<Value>`.
+class Value {
+public:
+    Value() = default;
+    Value(std::nullptr_t) {}  // NOLINT: a null argument reads as an empty value
+
+    /// Implicit, so that `{amount, cause, record}` builds a value list. Character strings are kept as std::string.
+    template <typename T>
+    requires(!std::is_same_v<std::decay_t<T>, Value>) Value(T&& value) {  // NOLINT(google-explicit-constructor)
+        Store(std::forward<T>(value));
+    }
+
+    // --- Queries ---
+    /// No value at all.
+    [[nodiscard]] bool IsEmpty() const { return declared == nullptr; }
+    /// Empty, or a reference to no object.
+    [[nodiscard]] bool IsNull() const { return IsEmpty() || (isReference && !object); }
+    [[nodiscard]] bool IsReference() const { return isReference; }
+    /// The type given when the value was made (the object type of a reference); `void` when empty.
+    [[nodiscard]] std::type_index DeclaredType() const { return declared ? *declared : typeid(void); }
+    /// The readable name of what the value holds: a live object's own type, else the declared type.
+    [[nodiscard]] std::string TypeName() const;
+    /// The referenced object; null for plain and empty values.
+    [[nodiscard]] const std::shared_ptr<engine::Object>& Object() const { return object; }
+
+    /// Whether `As<T>()` succeeds. A null reference reads as any reference type.
+    template <typename T>
+    [[nodiscard]] bool Is() const {
+        if constexpr (kIsReference<T>) {
+            return IsEmpty() || (isReference && (!object || dynamic_cast<KeyTypeOf<T>*>(object.get()) != nullptr));
+        } else {
+            return !isReference && plain.type() == typeid(T);
+        }
+    }
+
+    /// The value as T: a reference through `dynamic_pointer_cast` (a derived object reaches an interface), a plain
+    /// value only as its exact type. Warning: throws ValueException (TypeMismatch) when `Is<T>()` is false.
+    template <typename T>
+    [[nodiscard]] T As() const {
+        if (!Is<T>()) {
+            ThrowMismatch(engine::TypeNameOf<KeyTypeOf<T>>());
+        }
+        if constexpr (kIsReference<T>) {
+            return std::dynamic_pointer_cast<KeyTypeOf<T>>(object);
+        } else {
+            return *std::any_cast<T>(&plain);
+        }
+    }
+
+private:
+    template <typename T>
+    void Store(T&& value) {
+        using Stored = std::decay_t<T>;
+        if constexpr (std::is_convertible_v<Stored, std::string_view> && !std::is_same_v<Stored, std::string>) {
+            Store(std::string(std::string_view(value)));
+        } else if constexpr (kIsReference<Stored>) {
+            using Element = KeyTypeOf<Stored>;
+            static_assert(kIsObjectType<Element> && !std::is_const_v<Element>,
+                          "a reference value must point to a mutable engine::Object type");
+            object = std::forward<T>(value);
+            declared = &typeid(Element);
+            isReference = true;
+        } else {
+            static_assert(std::is_copy_constructible_v<Stored>, "a plain value must be copyable");
+            plain = Stored(std::forward<T>(value));
+            declared = &typeid(Stored);
+        }
+    }
+
+    [[noreturn]] void ThrowMismatch(const std::string& wanted) const;
+
+    std::any plain;
+    std::shared_ptr<engine::Object> object;
+    const std::type_info* declared = nullptr;
+    bool isReference = false;
+};
+
+/// A type a value may be asked for, known at run time: the binder matches a signal's values to its argument
+/// types with it.
+struct ValueType {
+    std::type_index key;            ///< the key type (`KeyTypeOf`)
+    bool (*accepts)(const Value&);  ///< `value.Is<T>()`
+    std::string (*name)();          ///< readable name of the key type
+
+    template <typename T>
+    [[nodiscard]] static ValueType Of() {
+        return ValueType{typeid(KeyTypeOf<T>), [](const Value& value) { return value.Is<T>(); },
+                         [] { return engine::TypeNameOf<KeyTypeOf<T>>(); }};
+    }
+};
+
+}  // namespace toolkit
