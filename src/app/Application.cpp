@@ -1,16 +1,22 @@
 #include "app/Application.hpp"
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "app/ExitCode.hpp"
+#include "app/StateFile.hpp"
 #include "app/WallClockSetting.hpp"
 #include "engine/DeviceInfo.hpp"
 #include "engine/Engine.hpp"
 #include "engine/FileLogSink.hpp"
 #include "engine/HeadlessLoop.hpp"
 #include "engine/Log.hpp"
+#include "engine/PreferencesStore.hpp"
+#include "engine/SaveDatabase.hpp"
+#include "engine/SaveStore.hpp"
 #include "engine/StderrLogSink.hpp"
 #include "engine/SystemWallClock.hpp"
 
@@ -22,6 +28,14 @@ constexpr const char* kSender = "Application";
 
 void OnStopSignal(int) {
     Application::StopRequested().store(true);
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -46,36 +60,58 @@ bool Application::PrepareDataFolder() const {
 int Application::Run() {
     engine::StderrLogSink stderrSink;
     engine::Log::AddSink(stderrSink);
+    const int code = RunLogged();
+    engine::Log::RemoveSink(stderrSink);
+    return code;
+}
+
+int Application::RunLogged() {
     if (!PrepareDataFolder()) {
         engine::Log::Error(kSender, "cannot use the data folder " + options.dataDir.string());
-        engine::Log::RemoveSink(stderrSink);
         return kExitBadDataFolder;
     }
     engine::FileLogSink fileSink(options.dataDir / "quarry.log");
     engine::Log::AddSink(fileSink);
+    const int code = RunWithStores();
+    engine::Log::RemoveSink(fileSink);
+    return code;
+}
 
+int Application::RunWithStores() {
+    auto database = std::make_shared<engine::SaveDatabase>(options.dataDir);
+    engine::SaveStore save(database);
+    engine::PreferencesStore preferences(database);
+    if (!options.importState.empty()) {
+        const std::optional<std::string> text = ReadFile(options.importState);
+        if (!text || !StateFile::Import(*text, save, preferences)) {
+            engine::Log::Error(kSender, "cannot import the state file " + options.importState.string());
+            return kExitBadCommandLine;
+        }
+    }
+    RunEngine();
+    if (options.dumpState) {
+        const std::string dump = StateFile::Dump(save, preferences) + "\n";
+        std::fwrite(dump.data(), 1, dump.size(), stdout);
+    }
+    return kExitOk;
+}
+
+void Application::RunEngine() {
     engine::EngineSettings settings;
     settings.seed = options.seed;
     settings.steppedClocks = true;
     if (!options.wallClock.empty()) {
         settings.wallClockStart = WallClockSetting::Resolve(options.wallClock, engine::SystemWallClock().Now());
     }
-
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     engine::Log::Info(kSender, "Quarry " + engine::DeviceInfo::ApplicationVersion() + " starting");
     if (!options.headless) {
         engine::Log::Info(kSender, "no window support yet: running headless");
     }
-    {
-        engine::Engine engine(settings);
-        const std::int64_t frames =
-            engine::HeadlessLoop::Run(engine, options.frames, options.realtime, StopRequested());
-        engine::Log::Info(kSender, "stopped after " + std::to_string(frames) + " frames");
-    }
-    engine::Log::RemoveSink(fileSink);
-    engine::Log::RemoveSink(stderrSink);
-    return kExitOk;
+    engine::Engine engine(settings);
+    const std::int64_t frames = engine::HeadlessLoop::Run(engine, options.frames, options.realtime, StopRequested());
+    engine::Log::Info(kSender, "stopped after " + std::to_string(frames) + " frames");
 }
 
 }  // namespace quarry

@@ -19,6 +19,9 @@ public:
 private:
     /// Creates the data folder and checks that a file can be written in it.
     [[nodiscard]] bool PrepareDataFolder() const;
+    int RunLogged();
+    int RunWithStores();
+    void RunEngine();
 
     LaunchOptions options;
 };

@@ -39,6 +39,11 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             return WallClockSetting::IsValid(text) ? std::string() : "expected YYYY-MM-DDThh:mm:ss or +N[s|m|h|d]";
         });
 
+    app.add_flag("--dump-state", options.dumpState, "Print every saved text and preference as JSON at exit");
+    app.add_option("--import-state", options.importState,
+                   "Load a file of the --dump-state form into the stores before start-up")
+        ->check(CLI::ExistingFile);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -16,6 +16,10 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     /// "YYYY-MM-DDThh:mm:ss" or an offset from now such as "+12h"; empty for the machine's clock.
     std::string wallClock;
+    /// Print both stores as JSON on stdout at exit.
+    bool dumpState = false;
+    /// A file of the --dump-state form loaded into both stores before start-up; empty for none.
+    std::filesystem::path importState;
 };
 
 }  // namespace quarry
