@@ -1,0 +1,403 @@
+#include "model/config/ConfigDataValidator.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/Log.hpp"
+#include "model/lookup/CardListModel.hpp"
+#include "model/lookup/LevelListModel.hpp"
+#include "model/lookup/SpinWheelListModel.hpp"
+
+namespace quarry {
+
+namespace {
+
+constexpr std::int32_t kSpinWheelSlots = 8;
+/// A bubble request for node (0, 0) means "any free slot", so no slot may stand there.
+constexpr Vector2Int kAnySlotNode{0, 0};
+
+std::string Text(Vector2Int node) {
+    return "(" + std::to_string(node.x) + ", " + std::to_string(node.y) + ")";
+}
+
+template <typename TEnum>
+std::string Number(TEnum value) {
+    return std::to_string(static_cast<std::int32_t>(value));
+}
+
+std::string LevelName(const LevelVO& level) {
+    return "level " + std::to_string(level.level);
+}
+
+bool IsInside(Vector2Int node, Vector2Int gridSize, std::int64_t firstRow) {
+    return node.x >= 0 && node.x < gridSize.x && node.y >= firstRow && node.y < firstRow + gridSize.y;
+}
+
+}  // namespace
+
+ConfigDataValidator::ConfigDataValidator(const ConfigDataSet& data) : data(data) {}
+
+std::size_t ConfigDataValidator::Run() {
+    errorCount = 0;
+    CheckAssetsLoaded();
+    CheckUniqueIds();
+    CheckAgentLevels();
+    CheckLevelIndices();
+    CheckLevels();
+    CheckStationCards();
+    CheckGifts();
+    CheckUpgradeTables();
+    CheckChestRewards();
+    CheckStationCharacters();
+    CheckStationLevelMultipliers();
+    return errorCount;
+}
+
+void ConfigDataValidator::CheckAssetsLoaded() {
+    const std::vector<std::pair<std::string_view, bool>> assets{
+        {ConfigDataSet::kAgentDataPath, data.agents != nullptr},
+        {ConfigDataSet::kStationDataPath, data.stations != nullptr},
+        {ConfigDataSet::kResourcesDataPath, data.resources != nullptr},
+        {ConfigDataSet::kGateDataPath, data.gates != nullptr},
+        {ConfigDataSet::kForgeDataPath, data.forges != nullptr},
+        {ConfigDataSet::kEnvironmentDataPath, data.environment != nullptr},
+        {CardListModel::kDataPath, data.cards != nullptr},
+        {SpinWheelListModel::kDataPath, data.spinWheel != nullptr},
+        {LevelListModel::kDataPath, data.levels != nullptr},
+        {ConfigDataSet::kChestRewardsPath, data.chestRewards != nullptr},
+        {ConfigDataSet::kStationCharactersPath, data.stationCharacters != nullptr},
+        {ConfigDataSet::kStationCharacterToolsPath, data.stationCharacterTools != nullptr},
+        {ConfigDataSet::kForgeUpgradePath, data.forgeUpgrades != nullptr},
+        {ConfigDataSet::kStationLevelMultiplierPath, data.stationLevelMultipliers != nullptr},
+    };
+    for (const auto& [path, isLoaded] : assets) {
+        if (!isLoaded) {
+            Report("the asset \"" + std::string(path) + "\" did not load");
+        }
+    }
+    for (const NamedStationBarTable& table : data.stationBarTables) {
+        if (!table.table) {
+            Report("the asset \"" + std::string(table.path) + "\" did not load");
+        }
+    }
+}
+
+void ConfigDataValidator::CheckUniqueIds() {
+    CheckDictionaryIds("CD_AgentDataList", data.agents);
+    CheckDictionaryIds("CD_StationDataList", data.stations);
+    CheckDictionaryIds("CD_ResourcesDataList", data.resources);
+    CheckDictionaryIds("CD_GateDataList", data.gates);
+    CheckDictionaryIds("CD_ForgeDataList", data.forges);
+    CheckDictionaryIds("CD_EnvironmentDataList", data.environment);
+    CheckDictionaryIds("CD_CardDataList", data.cards);
+    if (data.spinWheel) {
+        CheckListIds("CD_SpinWheelDataList", data.spinWheel->list);
+    }
+    if (data.stationCharacters) {
+        CheckListIds("CD_StationCharactersDataList", data.stationCharacters->_list);
+    }
+    if (data.stationCharacterTools) {
+        CheckListIds("CD_StationCharacterToolsDataList", data.stationCharacterTools->_list);
+    }
+}
+
+template <typename TAsset>
+void ConfigDataValidator::CheckDictionaryIds(std::string_view assetName, const std::shared_ptr<TAsset>& asset) {
+    if (!asset) {
+        return;
+    }
+    for (const std::string& id : asset->dict.DuplicateKeys()) {
+        Report(std::string(assetName) + ": the id \"" + id + "\" is used more than once");
+    }
+}
+
+template <typename TRecord>
+void ConfigDataValidator::CheckListIds(std::string_view assetName,
+                                       const std::vector<std::shared_ptr<TRecord>>& records) {
+    std::set<std::string> seen;
+    std::set<std::string> reported;
+    for (const auto& record : records) {
+        if (!seen.insert(record->configId).second && reported.insert(record->configId).second) {
+            Report(std::string(assetName) + ": the id \"" + record->configId + "\" is used more than once");
+        }
+    }
+}
+
+void ConfigDataValidator::CheckAgentLevels() {
+    agentLevels.clear();
+    if (!data.agents) {
+        return;
+    }
+    for (const auto& agent : data.agents->dict.Values()) {
+        if (agent->level < 1) {
+            Report("agent \"" + agent->configId + "\" has level " + std::to_string(agent->level) +
+                   "; agent levels start at 1");
+        } else {
+            agentLevels.insert(agent->level);
+        }
+    }
+    if (agentLevels.empty()) {
+        Report("there are no agents");
+        return;
+    }
+    for (std::int32_t level = 1; level < *agentLevels.rbegin(); ++level) {
+        if (agentLevels.count(level) == 0) {
+            Report("agent level " + std::to_string(level) + " is missing");
+        }
+    }
+}
+
+void ConfigDataValidator::CheckLevelIndices() {
+    levelIndices.clear();
+    if (!data.levels) {
+        return;
+    }
+    std::map<std::int32_t, std::int32_t> occurrences;
+    for (const auto& scene : data.levels->list) {
+        for (const auto& level : scene->levelList) {
+            ++occurrences[level->level];
+        }
+    }
+    if (occurrences.empty()) {
+        Report("there are no levels");
+        return;
+    }
+    for (const auto& [index, count] : occurrences) {
+        if (index < 0) {
+            Report("level index " + std::to_string(index) + " is below 0");
+        } else {
+            levelIndices.insert(index);
+        }
+        if (count > 1) {
+            Report("level index " + std::to_string(index) + " appears " + std::to_string(count) +
+                   " times; it must be in exactly one scene");
+        }
+    }
+    const std::int32_t last = occurrences.rbegin()->first;
+    for (std::int32_t index = 0; index < last; ++index) {
+        if (occurrences.count(index) == 0) {
+            Report("level index " + std::to_string(index) + " is missing");
+        }
+    }
+}
+
+void ConfigDataValidator::CheckLevels() {
+    placedStationGroups.clear();
+    if (!data.levels) {
+        return;
+    }
+    for (const auto& scene : data.levels->list) {
+        // The levels of one scene are laid out one after the other along y.
+        std::int64_t firstRow = 0;
+        for (const auto& level : scene->levelList) {
+            CheckLevel(*level, firstRow);
+            firstRow += level->gridSize.y;
+        }
+    }
+}
+
+void ConfigDataValidator::CheckLevel(const LevelVO& level, std::int64_t firstRow) {
+    const std::string name = LevelName(level);
+    if (level.gateDataList.size() != 1) {
+        Report(name + " has " + std::to_string(level.gateDataList.size()) + " gates; it needs exactly one");
+    }
+    if (level.forgeDataList.size() != 1) {
+        Report(name + " has " + std::to_string(level.forgeDataList.size()) + " forges; it needs exactly one");
+    }
+    if (data.chestRewards) {
+        const auto& rows = data.chestRewards->_list;
+        const bool hasGateChest = std::any_of(rows.begin(), rows.end(), [&level](const auto& row) {
+            return row->completedLevel == level.level && row->chestSource == EntityType::Gate;
+        });
+        if (!hasGateChest) {
+            Report(name + " has no gate chest row, so it cannot be finished");
+        }
+    }
+    if (level.gridSize.x <= 0 || level.gridSize.y <= 0) {
+        Report(name + " has the empty grid " + Text(level.gridSize));
+    }
+    CheckPlacements(level, firstRow);
+    CheckResourcePlacements(level);
+}
+
+void ConfigDataValidator::CheckPlacements(const LevelVO& level, std::int64_t firstRow) {
+    const std::string name = LevelName(level);
+    for (const NodeOccupationData& slot : level.agentCreationSlotDataList) {
+        if (!IsInside(slot.nodeId, level.gridSize, firstRow)) {
+            Report(name + ": the agent slot " + Text(slot.nodeId) + " lies outside the grid");
+        }
+        if (slot.nodeId == kAnySlotNode) {
+            Report(name + ": an agent slot stands at node (0, 0), which stands for any free slot");
+        }
+    }
+    const auto checkKind = [&](std::string_view kind, const auto& placements, const auto* configs) {
+        for (const auto& placement : placements) {
+            const std::string what =
+                name + ": " + std::string(kind) + " \"" + placement->configId + "\" at " + Text(placement->nodeId);
+            if (!IsInside(placement->nodeId, level.gridSize, firstRow)) {
+                Report(what + " lies outside the grid");
+            }
+            if (configs != nullptr && !configs->dict.Contains(placement->configId)) {
+                Report(what + " is not configured");
+            }
+        }
+    };
+    checkKind("station", level.stationDataList, data.stations.get());
+    checkKind("resource", level.resourceDataList, data.resources.get());
+    checkKind("environment piece", level.environmentDataList, data.environment.get());
+    checkKind("gate", level.gateDataList, data.gates.get());
+    checkKind("forge", level.forgeDataList, data.forges.get());
+    if (data.stations) {
+        for (const auto& placement : level.stationDataList) {
+            if (const auto config = data.stations->dict.Find(placement->configId)) {
+                placedStationGroups.insert({config->StationType(), config->CardType()});
+            }
+        }
+    }
+}
+
+void ConfigDataValidator::CheckResourcePlacements(const LevelVO& level) {
+    for (const auto& placement : level.resourceDataList) {
+        const std::string what =
+            LevelName(level) + ": resource \"" + placement->configId + "\" at " + Text(placement->nodeId);
+        if (placement->chestReward) {
+            CheckCardRewards(what, *placement->chestReward);
+        }
+        const auto config = data.resources ? data.resources->dict.Find(placement->configId) : nullptr;
+        if (config && config->ResourceType() == ResourceType::Cage && data.agents &&
+            agentLevels.count(placement->level) == 0) {
+            Report(what + " is a cage of level " + std::to_string(placement->level) +
+                   ", which is not a configured agent level");
+        }
+    }
+}
+
+void ConfigDataValidator::CheckStationCards() {
+    if (!data.cards) {
+        return;
+    }
+    for (const auto& [stationType, cardType] : placedStationGroups) {
+        const auto& cards = data.cards->dict.Values();
+        const auto count = std::count_if(cards.begin(), cards.end(), [&](const auto& card) {
+            return card->assigneeType == EntityType::Station && card->stationType == stationType &&
+                   card->type == cardType;
+        });
+        if (count != 1) {
+            Report("there are " + std::to_string(count) + " station cards of station type " + Number(stationType) +
+                   " and card type " + Number(cardType) + "; the stations placed need exactly one");
+        }
+    }
+}
+
+void ConfigDataValidator::CheckGifts() {
+    if (!data.spinWheel) {
+        return;
+    }
+    const auto& gifts = data.spinWheel->list;
+    if (gifts.size() != static_cast<std::size_t>(kSpinWheelSlots)) {
+        Report("there are " + std::to_string(gifts.size()) + " spin-wheel gifts; the wheel has " +
+               std::to_string(kSpinWheelSlots) + " slots");
+    }
+    const bool hasDrawableGift = std::any_of(gifts.begin(), gifts.end(), [](const auto& gift) {
+        return gift->giftType != SpinWheelGiftType::Agent && gift->probabilty > 0;
+    });
+    if (!hasDrawableGift) {
+        Report("no spin-wheel gift other than an agent has a positive probabilty, so a full grid draws nothing");
+    }
+    if (!data.agents) {
+        return;
+    }
+    for (const auto& gift : gifts) {
+        if (gift->giftType == SpinWheelGiftType::Agent && agentLevels.count(gift->rewardValue) == 0) {
+            Report("the spin-wheel gift \"" + gift->configId + "\" gives agent level " +
+                   std::to_string(gift->rewardValue) + ", which is not configured");
+        }
+    }
+}
+
+void ConfigDataValidator::CheckUpgradeRows(std::string_view tableName, const std::vector<EntityUpgradeData>& rows) {
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i].requireLevel <= rows[i - 1].requireLevel) {
+            Report(std::string(tableName) + ": row " + std::to_string(i) + " (level " +
+                   std::to_string(rows[i].requireLevel) + ") does not rise above the row before it (level " +
+                   std::to_string(rows[i - 1].requireLevel) + ")");
+        }
+    }
+}
+
+void ConfigDataValidator::CheckUpgradeTables() {
+    if (data.forgeUpgrades) {
+        CheckUpgradeRows(ConfigDataSet::kForgeUpgradePath, data.forgeUpgrades->list);
+    }
+    for (const NamedStationBarTable& table : data.stationBarTables) {
+        if (table.table) {
+            CheckUpgradeRows(table.path, table.table->list);
+        }
+    }
+}
+
+void ConfigDataValidator::CheckChestRewards() {
+    if (!data.chestRewards) {
+        return;
+    }
+    const auto& rows = data.chestRewards->_list;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string what = "chest row " + std::to_string(i);
+        if (data.levels && !IsLevel(rows[i]->completedLevel)) {
+            Report(what + " belongs to level " + std::to_string(rows[i]->completedLevel) + ", which does not exist");
+        }
+        CheckCardRewards(what, *rows[i]);
+    }
+}
+
+void ConfigDataValidator::CheckCardRewards(const std::string& owner, const MiningCompleteChestReward& reward) {
+    if (!data.cards || !reward.cardReward) {
+        return;
+    }
+    const auto& cards = data.cards->dict.Values();
+    for (const CardReward& row : reward.cardReward->rewards) {
+        const bool resolves = std::any_of(
+            cards.begin(), cards.end(), [&row](const auto& card) { return CardListModel::IsCardOfReward(*card, row); });
+        if (!resolves) {
+            Report(owner + ": the card reward for entity type " + Number(row.entityType) + ", station type " +
+                   Number(row.stationType) + " and card type " + Number(row.cardType) + " matches no card");
+        }
+    }
+}
+
+void ConfigDataValidator::CheckStationCharacters() {
+    if (!data.stationCharacters || !data.cards) {
+        return;
+    }
+    for (const auto& character : data.stationCharacters->_list) {
+        if (!data.cards->dict.Contains(character->cardConfigId)) {
+            Report("the station character \"" + character->configId + "\" names the card \"" + character->cardConfigId +
+                   "\", which is not configured");
+        }
+    }
+}
+
+void ConfigDataValidator::CheckStationLevelMultipliers() {
+    if (!data.stationLevelMultipliers || !data.levels) {
+        return;
+    }
+    const auto& rows = data.stationLevelMultipliers->list;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        // The table counts game levels from 1.
+        if (rows[i].gameLevel < 1 || !IsLevel(rows[i].gameLevel - 1)) {
+            Report("station level multiplier row " + std::to_string(i) + " is for game level " +
+                   std::to_string(rows[i].gameLevel) + ", which does not exist");
+        }
+    }
+}
+
+bool ConfigDataValidator::IsLevel(std::int32_t levelIndex) const {
+    return levelIndices.count(levelIndex) != 0;
+}
+
+void ConfigDataValidator::Report(const std::string& message) {
+    ++errorCount;
+    engine::Log::Error("ConfigDataValidator", message);
+}
+
+}  // namespace quarry

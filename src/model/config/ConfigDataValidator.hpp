@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Vector2Int.hpp"
+#include "model/config/ConfigDataSet.hpp"
+
+namespace quarry {
+
+/// Checks the loaded configuration against the rules the game relies on (levels reachable and finishable,
+/// placements on their grid, agent levels without gaps, cards and gifts that exist, ascending upgrade rows,
+/// unique ids, references that resolve). Bad data is reported, never repaired: one error line per broken rule,
+/// and the game goes on with its lookups' own fallbacks.
+class ConfigDataValidator {
+public:
+    explicit ConfigDataValidator(const ConfigDataSet& data);
+
+    /// Checks every rule once and returns how many were broken.
+    std::size_t Run();
+
+private:
+    void CheckAssetsLoaded();
+    void CheckUniqueIds();
+    void CheckAgentLevels();
+    void CheckLevelIndices();
+    void CheckLevels();
+    void CheckLevel(const LevelVO& level, std::int64_t firstRow);
+    void CheckPlacements(const LevelVO& level, std::int64_t firstRow);
+    void CheckResourcePlacements(const LevelVO& level);
+    void CheckStationCards();
+    void CheckGifts();
+    void CheckUpgradeRows(std::string_view tableName, const std::vector<EntityUpgradeData>& rows);
+    void CheckUpgradeTables();
+    void CheckChestRewards();
+    void CheckCardRewards(const std::string& owner, const MiningCompleteChestReward& reward);
+    void CheckStationCharacters();
+    void CheckStationLevelMultipliers();
+
+    template <typename TRecord>
+    void CheckListIds(std::string_view assetName, const std::vector<std::shared_ptr<TRecord>>& records);
+    template <typename TAsset>
+    void CheckDictionaryIds(std::string_view assetName, const std::shared_ptr<TAsset>& asset);
+
+    [[nodiscard]] bool IsLevel(std::int32_t levelIndex) const;
+    void Report(const std::string& message);
+
+    const ConfigDataSet& data;
+    std::set<std::int32_t> agentLevels;
+    std::set<std::int32_t> levelIndices;
+    std::set<std::pair<StationType, CardType>> placedStationGroups;
+    std::size_t errorCount = 0;
+};
+
+}  // namespace quarry

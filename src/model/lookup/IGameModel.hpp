@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Object.hpp"
+#include "model/enums/GameWorkspace.hpp"
+
+namespace quarry {
+
+class IGameModel : public virtual engine::Object {
+public:
+    /// Which content-server workspace this build uses.
+    [[nodiscard]] virtual GameWorkspace GetGameWorkspace() const = 0;
+};
+
+}  // namespace quarry

@@ -1,0 +1,255 @@
+#include "model/config/ConfigDataValidator.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/CaptureLogSink.hpp"
+#include "engine/Resources.hpp"
+#include "model/config/ConfigJson.hpp"
+
+namespace quarry {
+namespace {
+
+constexpr int kAnyCount = -1;
+
+/// The shipped configuration, loaded fresh for each case so that a case's damage stays its own.
+ConfigDataSet Shipped() {
+    return ConfigDataSet::LoadAll();
+}
+
+LevelVO& LevelOf(ConfigDataSet& data, int index) {
+    for (const auto& scene : data.levels->list) {
+        for (const auto& level : scene->levelList) {
+            if (level->level == index) {
+                return *level;
+            }
+        }
+    }
+    throw std::out_of_range("no level " + std::to_string(index));
+}
+
+std::shared_ptr<LevelResourceEntityData> CageOf(LevelVO& level) {
+    for (const auto& rock : level.resourceDataList) {
+        if (rock->configId.rfind("rock_cage", 0) == 0) {
+            return rock;
+        }
+    }
+    throw std::out_of_range("no cage");
+}
+
+template <typename TAsset>
+std::shared_ptr<TAsset> Reread(std::string_view path, const std::function<void(nlohmann::json&)>& change) {
+    nlohmann::json json = nlohmann::json::parse(engine::Resources::Load(path).value());
+    change(json);
+    auto asset = std::make_shared<TAsset>();
+    ConfigJson::ReadValue(json, *asset);
+    return asset;
+}
+
+TEST(ConfigDataValidatorTest, ShippedDataPasses) {
+    const ConfigDataSet data = Shipped();
+    engine::CaptureLogSink log;
+
+    EXPECT_EQ(ConfigDataValidator(data).Run(), 0u);
+    EXPECT_EQ(log.CountOf(engine::LogLevel::Error), 0u);
+}
+
+TEST(ConfigDataValidatorTest, SecondLevelOfASceneLiesInTheRowsAfterTheFirst) {
+    ConfigDataSet data = Shipped();
+    // Move level 1 into level 0's scene, shifted by the first level's 9 rows.
+    auto moved = data.levels->list[1]->levelList[0];
+    const auto shift = [](Vector2Int& node) { node.y += 9; };
+    for (auto& slot : moved->agentCreationSlotDataList) {
+        shift(slot.nodeId);
+    }
+    for (auto* list : {&moved->stationDataList, &moved->gateDataList, &moved->forgeDataList}) {
+        for (auto& placement : *list) {
+            shift(placement->nodeId);
+        }
+    }
+    for (auto& rock : moved->resourceDataList) {
+        shift(rock->nodeId);
+    }
+    data.levels->list[0]->levelList.push_back(moved);
+    data.levels->list.erase(data.levels->list.begin() + 1);
+
+    EXPECT_EQ(ConfigDataValidator(data).Run(), 0u);
+}
+
+TEST(ConfigDataValidatorTest, NothingLoadedReportsEveryMissingAssetWithoutCrashing) {
+    const ConfigDataSet data;
+    engine::CaptureLogSink log;
+
+    EXPECT_EQ(ConfigDataValidator(data).Run(), 14u);
+    EXPECT_TRUE(log.HasLine(engine::LogLevel::Error,
+                            "ConfigDataValidator => the asset \"Data/ConfigData/CD_LevelDataList\" did not load"));
+}
+
+std::string ErrorLines(const engine::CaptureLogSink& log) {
+    std::string lines;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        lines += entry.Line() + "\n";
+    }
+    return lines;
+}
+
+struct BrokenCase {
+    const char* name;
+    std::function<void(ConfigDataSet&)> damage;
+    std::string expectedLine;
+    int expectedErrors;
+};
+
+std::vector<BrokenCase> BrokenCases() {
+    return {
+        {"level in two scenes",
+         [](ConfigDataSet& data) {
+             auto scene = std::make_shared<LevelSceneVO>(*data.levels->list[3]);
+             data.levels->list.push_back(scene);
+         },
+         "level index 3 appears 2 times; it must be in exactly one scene", 1},
+        {"level index gap", [](ConfigDataSet& data) { LevelOf(data, 3).level = 5; }, "level index 4 is missing",
+         kAnyCount},
+        {"no gate", [](ConfigDataSet& data) { LevelOf(data, 0).gateDataList.clear(); },
+         "level 0 has 0 gates; it needs exactly one", 1},
+        {"two forges",
+         [](ConfigDataSet& data) {
+             LevelVO& level = LevelOf(data, 2);
+             level.forgeDataList.push_back(level.forgeDataList[0]);
+         },
+         "level 2 has 2 forges; it needs exactly one", 1},
+        {"no gate chest row",
+         [](ConfigDataSet& data) {
+             auto& rows = data.chestRewards->_list;
+             std::erase_if(rows, [](const auto& row) {
+                 return row->completedLevel == 1 && row->chestSource == EntityType::Gate;
+             });
+         },
+         "level 1 has no gate chest row, so it cannot be finished", 1},
+        {"slot outside the grid",
+         [](ConfigDataSet& data) {
+             LevelOf(data, 3).agentCreationSlotDataList[0].nodeId = {6, 0};
+         },
+         "level 3: the agent slot (6, 0) lies outside the grid", 1},
+        {"slot at the any-slot node",
+         [](ConfigDataSet& data) {
+             LevelOf(data, 0).agentCreationSlotDataList[0].nodeId = {0, 0};
+         },
+         "level 0: an agent slot stands at node (0, 0), which stands for any free slot", 1},
+        {"gate outside the grid",
+         [](ConfigDataSet& data) {
+             LevelOf(data, 1).gateDataList[0]->nodeId = {2, 9};
+         },
+         "level 1: gate \"gate_stone\" at (2, 9) lies outside the grid", 1},
+        {"environment piece outside the grid",
+         [](ConfigDataSet& data) {
+             data.environment->Add("rock_pile", AgeType::StoneAge);
+             auto piece = std::make_shared<LevelNodeEntityData>();
+             piece->configId = "rock_pile";
+             piece->nodeId = {-1, 4};
+             LevelOf(data, 0).environmentDataList.push_back(piece);
+         },
+         "level 0: environment piece \"rock_pile\" at (-1, 4) lies outside the grid", 1},
+        {"unconfigured station",
+         [](ConfigDataSet& data) { LevelOf(data, 0).stationDataList[0]->configId = "station_unknown"; },
+         "level 0: station \"station_unknown\" at (0, 5) is not configured", 1},
+        {"agent level gap",
+         [](ConfigDataSet& data) {
+             data.agents = Reread<CD_AgentDataList>(ConfigDataSet::kAgentDataPath,
+                                                    [](nlohmann::json& json) { json["dict"].erase(5); });
+         },
+         "agent level 6 is missing", 1},
+        {"cage of an unconfigured agent level", [](ConfigDataSet& data) { CageOf(LevelOf(data, 0))->level = 9; },
+         "level 0: resource \"rock_cage_stone\" at (5, 6) is a cage of level 9, which is not a configured agent level",
+         1},
+        {"agent gift of an unconfigured level",
+         [](ConfigDataSet& data) { data.spinWheel->GetSpinWheelConfigVO("gift_agent_2")->rewardValue = 12; },
+         "the spin-wheel gift \"gift_agent_2\" gives agent level 12, which is not configured", 1},
+        {"two cards for one station group",
+         [](ConfigDataSet& data) {
+             auto copy = std::make_shared<CardConfigVO>(*data.cards->GetCardConfigVO("card_science_common"));
+             copy->configId = "card_science_common_2";
+             data.cards->dict.Add(copy->configId, copy);
+         },
+         "there are 2 station cards of station type 10 and card type 0; the stations placed need exactly one", 1},
+        {"seven gifts", [](ConfigDataSet& data) { data.spinWheel->list.pop_back(); },
+         "there are 7 spin-wheel gifts; the wheel has 8 slots", 1},
+        {"only agent gifts can be drawn",
+         [](ConfigDataSet& data) {
+             for (const auto& gift : data.spinWheel->list) {
+                 if (gift->giftType != SpinWheelGiftType::Agent) {
+                     gift->probabilty = 0;
+                 }
+             }
+         },
+         "no spin-wheel gift other than an agent has a positive probabilty, so a full grid draws nothing", 1},
+        {"upgrade rows not ascending", [](ConfigDataSet& data) { data.forgeUpgrades->list[2].requireLevel = 25; },
+         "Data/ConfigData/Upgrade/CD_ForgeUpgradeDataList: row 2 (level 25) does not rise above the row before it "
+         "(level 25)",
+         1},
+        {"gift id twice",
+         [](ConfigDataSet& data) { data.spinWheel->list[1]->configId = data.spinWheel->list[0]->configId; },
+         "CD_SpinWheelDataList: the id \"gift_time_skip_5\" is used more than once", 1},
+        {"agent id twice",
+         [](ConfigDataSet& data) {
+             data.agents = Reread<CD_AgentDataList>(
+                 ConfigDataSet::kAgentDataPath, [](nlohmann::json& json) { json["dict"].push_back(json["dict"][0]); });
+         },
+         "CD_AgentDataList: the id \"agent_level_1\" is used more than once", 1},
+        {"chest row of no level",
+         [](ConfigDataSet& data) {
+             auto row = std::make_shared<MiningCompleteChestReward>(*data.chestRewards->_list[0]);
+             row->completedLevel = 9;
+             data.chestRewards->_list.push_back(row);
+         },
+         "chest row 15 belongs to level 9, which does not exist", 1},
+        {"card reward of no card",
+         [](ConfigDataSet& data) {
+             auto cards = std::make_shared<LevelCompleteCardReward>();
+             cards->rewards.push_back({EntityType::Resource, StationType::Production, CardType::Common, 1});
+             data.chestRewards->_list[0]->cardReward = cards;
+         },
+         "chest row 0: the card reward for entity type 2, station type 5 and card type 0 matches no card", 1},
+        {"station character of no card",
+         [](ConfigDataSet& data) {
+             auto character = std::make_shared<StationCharacterConfigVO>();
+             character->configId = "worker";
+             character->cardConfigId = "card_none";
+             data.stationCharacters->_list.push_back(character);
+         },
+         "the station character \"worker\" names the card \"card_none\", which is not configured", 1},
+        {"level multiplier of no level",
+         [](ConfigDataSet& data) { data.stationLevelMultipliers->list[0].gameLevel = 5; },
+         "station level multiplier row 0 is for game level 5, which does not exist", 1},
+        {"asset not loaded", [](ConfigDataSet& data) { data.gates = nullptr; },
+         "the asset \"Data/ConfigData/CD_GateDataList\" did not load", 1},
+    };
+}
+
+TEST(ConfigDataValidatorTest, EachBrokenRuleIsReportedOnce) {
+    for (const BrokenCase& c : BrokenCases()) {
+        SCOPED_TRACE(c.name);
+        ConfigDataSet data = Shipped();
+        c.damage(data);
+        engine::CaptureLogSink log;
+
+        const std::size_t errors = ConfigDataValidator(data).Run();
+
+        EXPECT_TRUE(log.HasLine(engine::LogLevel::Error, "ConfigDataValidator => " + c.expectedLine))
+            << ErrorLines(log);
+        EXPECT_EQ(errors, log.CountOf(engine::LogLevel::Error));
+        if (c.expectedErrors != kAnyCount) {
+            EXPECT_EQ(errors, static_cast<std::size_t>(c.expectedErrors));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quarry
