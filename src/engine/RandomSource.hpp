@@ -3,15 +3,16 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/Object.hpp"
+
 namespace engine {
 
-/// The game's random draws. Seeded, every draw of a run repeats.
-class RandomSource {
+/// The game's random draws. Seeded, every draw of a run repeats. An object, so that models can be given it.
+class RandomSource : public Object {
 public:
     /// Seeded from the operating system's entropy.
     RandomSource();
     explicit RandomSource(std::uint64_t seed);
-    virtual ~RandomSource() = default;
 
     /// A float in [0, 1).
     [[nodiscard]] virtual float NextFloat();
