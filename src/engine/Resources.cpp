@@ -5,7 +5,9 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/ResourceRequest.hpp"
 
 namespace engine {
 
@@ -29,6 +31,18 @@ std::optional<std::string> Resources::Load(std::string_view path) {
         return std::nullopt;
     }
     return text;
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
+    auto request = std::make_shared<ResourceRequest>(std::string(path));
+    Engine& engine = Engine::Current();
+    // A hook added now first runs in the next frame, even when this call comes from a hook of the same phase.
+    auto hookId = std::make_shared<Engine::ListenerId>(0);
+    *hookId = engine.AddFrameHook(FramePhase::InputPoll, [request, hookId, &engine] {
+        engine.RemoveFrameHook(*hookId);
+        request->Complete(Load(request->Path()));
+    });
+    return request;
 }
 
 const std::filesystem::path& Resources::Root() {

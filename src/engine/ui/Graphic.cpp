@@ -1,0 +1,12 @@
+#include "engine/ui/Graphic.hpp"
+
+#include "engine/TemplateFields.hpp"
+
+namespace engine {
+
+void Graphic::ReadGraphicFields(const TemplateFields& fields) {
+    color = fields.ReadColor("color", color);
+    isRaycastTarget = fields.ReadBool("raycastTarget", isRaycastTarget);
+}
+
+}  // namespace engine

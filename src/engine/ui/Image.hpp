@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/ui/Graphic.hpp"
+
+namespace engine {
+
+/// A sprite drawn in its rect, tinted by its colour; a fill amount below 1 shows only that part of it.
+class Image final : public Graphic {
+public:
+    Image() : Graphic(Color::White()) {}
+
+    /// The sprite's name in its bundle or atlas; empty draws a plain rectangle of the colour.
+    [[nodiscard]] const std::string& GetSprite() const { return sprite; }
+    void SetSprite(std::string name) { sprite = std::move(name); }
+    [[nodiscard]] float FillAmount() const { return fillAmount; }
+    /// Clamped to [0, 1].
+    void SetFillAmount(float amount);
+
+    /// Fields "color", "raycastTarget", "sprite", "fillAmount".
+    void ReadFields(const TemplateFields& fields);
+
+private:
+    std::string sprite;
+    float fillAmount = 1.0f;
+};
+
+}  // namespace engine

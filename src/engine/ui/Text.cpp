@@ -1,0 +1,13 @@
+#include "engine/ui/Text.hpp"
+
+#include "engine/TemplateFields.hpp"
+
+namespace engine {
+
+void Text::ReadFields(const TemplateFields& fields) {
+    ReadGraphicFields(fields);
+    text = fields.ReadString("text", text);
+    fontSize = fields.ReadInt("fontSize", fontSize);
+}
+
+}  // namespace engine
