@@ -1,0 +1,11 @@
+#include "framework/UpdateProviderEventHandler.hpp"
+
+namespace quarry {
+
+void UpdateProviderEventHandler::OnDestroy() {
+    onUpdate.Clear();
+    onFixedUpdate.Clear();
+    onLateUpdate.Clear();
+}
+
+}  // namespace quarry
