@@ -16,7 +16,7 @@ class Transform;
 /// OnDisable (each time it stops being active and enabled, and before destruction), OnDestroy (once, at the
 /// end-of-frame sweep, only if Awake ran).
 /// Warning: a component is owned by its object through `std::shared_ptr`; create it with `AddComponent`.
-class Component : public Object {
+class Component : public virtual Object {
 public:
     Component() = default;
     Component(const Component&) = delete;
