@@ -11,11 +11,7 @@ namespace engine {
 namespace {
 
 std::string Quoted(std::string_view key) {
-    // Appending keeps g++ 12 at -O3 clear of a false -Wrestrict warning that operator+ triggers here.
-    std::string quoted;
-    quoted.reserve(key.size() + 2);
-    quoted.append(1, '"').append(key).append(1, '"');
-    return quoted;
+    return "\"" + std::string(key) + "\"";
 }
 
 }  // namespace
