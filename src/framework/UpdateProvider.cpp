@@ -59,7 +59,7 @@ void UpdateProvider::RemoveLateUpdate(const UpdateKey& key) {
 }
 
 engine::RoutineHandle UpdateProvider::StartCoroutine(engine::Routine routine) {
-    if (!handler->HasGameObject()) {
+    if (!handler->HasGameObject() || handler->IsMarkedForDestruction()) {
         engine::Log::Warning("UpdateProvider", "the updater object is gone; the routine does not start");
         return {};
     }
