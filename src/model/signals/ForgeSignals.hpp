@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Object.hpp"
+
+namespace quarry {
+
+/// The forge has no signals of its own; the holder is bound like every other.
+class ForgeSignals : public engine::Object {};
+
+}  // namespace quarry
