@@ -70,17 +70,20 @@ public:
         listeners.CallFirst(typedCount, false, args...);
         onceListeners.CallFirst(onceCount, true, args...);
         if (baseCount + onceBaseCount > 0) {
+            DescribeArgumentsWith(&DescribeArguments);
             const std::vector<Value> values{Value(args)...};
             CallBaseListeners(baseCount, onceBaseCount, values);
         }
     }
 
-    [[nodiscard]] std::span<const ValueType> ArgumentTypes() const override {
+private:
+    // Instantiated only where Dispatch is, so a holder of signals over forward-declared record types can be
+    // created and destroyed where those types are incomplete.
+    static std::span<const ValueType> DescribeArguments() {
         static const std::array<ValueType, sizeof...(A)> types{ValueType::Of<A>()...};
         return types;
     }
 
-private:
     bool RemoveTypedListener(ListenerId id) override {
         return listeners.Remove(id, IsDispatching()) || onceListeners.Remove(id, IsDispatching());
     }

@@ -57,9 +57,15 @@ public:
 
     // --- Description ---
     /// The argument types in order (the object type for a reference argument).
-    [[nodiscard]] virtual std::span<const ValueType> ArgumentTypes() const = 0;
+    /// Warning: known from the first dispatch that reaches a base listener on; empty before it.
+    [[nodiscard]] std::span<const ValueType> ArgumentTypes() const {
+        return describeArguments ? describeArguments() : std::span<const ValueType>{};
+    }
 
 protected:
+    using ArgumentDescriber = std::span<const ValueType> (*)();
+    void DescribeArgumentsWith(ArgumentDescriber describer) { describeArguments = describer; }
+
     /// Counts nested dispatches; the outermost one compacts the listener lists when it ends, also by an exception.
     class DispatchScope {
     public:
@@ -120,6 +126,7 @@ private:
     std::shared_ptr<void> alive;
     ListenerId lastId = 0;
     int dispatchDepth = 0;
+    ArgumentDescriber describeArguments = nullptr;
 };
 
 }  // namespace toolkit
