@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <type_traits>
 
 #include "model/signals/SignalRecorder.hpp"
 
@@ -12,20 +11,11 @@ namespace {
 
 using test::DeliversInOrder;
 
-// The value objects these holders carry are not part of this library, so the holders themselves cannot be
-// built here; their signals are checked through signals of the very types they declare.
-
-TEST(AgentSignalsTest, AssignAndUnAssignAreTheAssignorsOwnSignals) {
-    static_assert(std::is_base_of_v<AssignorSignals, AgentSignals>);
-    static_assert(std::is_same_v<decltype(&AgentSignals::Assign), decltype(&AssignorSignals::Assign)>);
-    static_assert(std::is_same_v<decltype(&AgentSignals::UnAssign), decltype(&AssignorSignals::UnAssign)>);
-    // A listener added through either holder type therefore reaches the same signal object.
-    SUCCEED();
-}
-
-TEST(AgentSignalsTest, UnAssignDeliversAssignorThenAssignee) {
-    decltype(AssignorSignals::UnAssign) unAssign;
-    EXPECT_TRUE(DeliversInOrder(unAssign, std::string("agent-7f3a"), std::string("rock-02c1")));
+TEST(AgentSignalsTest, AnAgentHolderDeliversTheAssignorSignalsInOrder) {
+    AgentSignals agentSignals;
+    AssignorSignals& asAssignor = agentSignals;
+    EXPECT_EQ(&asAssignor.UnAssign, &agentSignals.UnAssign);
+    EXPECT_TRUE(DeliversInOrder(agentSignals.UnAssign, std::string("agent-7f3a"), std::string("rock-02c1")));
 }
 
 }  // namespace
