@@ -1,0 +1,61 @@
+#include "model/player/SaveLoadUtils.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/SaveStore.hpp"
+#include "model/player/SaveThrottle.hpp"
+
+namespace quarry {
+
+namespace {
+
+constexpr std::string_view kSender = "SaveLoadUtils";
+
+}  // namespace
+
+void SaveLoadUtils::SaveImmediately(const std::shared_ptr<engine::SaveStore>& store, std::string_view jsonData,
+                                    std::string_view fileKey) {
+    SaveThrottle::Current().SaveImmediately(*store, jsonData, fileKey);
+}
+
+void SaveLoadUtils::Save(const std::shared_ptr<engine::SaveStore>& store, std::string jsonData,
+                         std::string_view fileKey) {
+    SaveThrottle::Current().Save(store, std::move(jsonData), fileKey);
+}
+
+std::string SaveLoadUtils::LoadJsonData(const std::shared_ptr<engine::SaveStore>& store, std::string_view fileKey) {
+    return store->Load(fileKey).value_or(std::string());
+}
+
+bool SaveLoadUtils::FileExist(const std::shared_ptr<engine::SaveStore>& store, std::string_view fileKey) {
+    return store->FileExists(fileKey);
+}
+
+std::string SaveLoadUtils::CorruptKey(std::string_view fileKey) {
+    return std::string(fileKey) + ".corrupt";
+}
+
+void SaveLoadUtils::ReportCorruptText(std::string_view fileKey, std::string_view typeName, std::string_view problem) {
+    engine::Log::Error(kSender, "\"" + std::string(fileKey) + "\" does not hold a saved " + std::string(typeName) +
+                                    " (" + std::string(problem) + "); it loads as new and its text is kept under \"" +
+                                    CorruptKey(fileKey) + "\"");
+}
+
+std::optional<nlohmann::json> SaveLoadUtils::ParseJson(std::string_view fileKey, std::string_view text,
+                                                       std::string_view typeName) {
+    if (text.empty()) {
+        return nlohmann::json(nullptr);
+    }
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        ReportCorruptText(fileKey, typeName, error.what());
+    }
+    return std::nullopt;
+}
+
+void SaveLoadUtils::KeepCorruptText(const std::shared_ptr<engine::SaveStore>& store, std::string_view fileKey,
+                                    std::string_view text) {
+    static_cast<void>(store->Save(CorruptKey(fileKey), text));
+}
+
+}  // namespace quarry

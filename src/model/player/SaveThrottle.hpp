@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Engine.hpp"
+#include "engine/Object.hpp"
+
+namespace engine {
+class SaveStore;
+}
+
+namespace quarry {
+
+/// Spaces the throttled writes of each save key at least 3 seconds apart on the monotonic clock, without losing
+/// any: a throttled write inside its key's window becomes the key's one pending text (the latest replaces the one
+/// before), written as a throttled write when the window ends. An immediate write of the key discards it.
+/// Order: pending texts are checked at the end of every frame and all written when the game pauses or quits.
+/// One throttle belongs to each toolkit runtime (made on first use) and hooks into the engine running then.
+class SaveThrottle final : public engine::Object {
+public:
+    static constexpr double _saveDuration = 3.0;
+
+    /// Warning: a toolkit runtime and an engine must be alive.
+    [[nodiscard]] static SaveThrottle& Current();
+
+    explicit SaveThrottle(engine::Engine& engine);
+    ~SaveThrottle() override;
+    SaveThrottle(const SaveThrottle&) = delete;
+    SaveThrottle& operator=(const SaveThrottle&) = delete;
+
+    /// Writes at once when the key's last throttled write is 3 seconds old or more (or there was none),
+    /// else keeps the text pending.
+    void Save(const std::shared_ptr<engine::SaveStore>& store, std::string jsonData, std::string_view fileKey);
+    /// Writes at once and discards the key's pending text; the key's window is neither read nor moved.
+    void SaveImmediately(engine::SaveStore& store, std::string_view jsonData, std::string_view fileKey);
+
+    /// Monotonic seconds of the key's last throttled write; nothing before the first.
+    [[nodiscard]] std::optional<double> GetLastSavedTime(std::string_view fileKey) const;
+    [[nodiscard]] bool HasPendingText(std::string_view fileKey) const;
+
+    /// Writes the pending texts whose window has ended.
+    void FlushDue();
+    /// Writes every pending text now.
+    void FlushAll();
+
+private:
+    struct PendingText {
+        std::string text;
+        std::shared_ptr<engine::SaveStore> store;
+    };
+
+    [[nodiscard]] double Now() const;
+    [[nodiscard]] bool IsWindowOpen(std::string_view fileKey, double now) const;
+    /// A throttled write: moves the key's window; a text that could not be written stays pending.
+    void Write(const std::string& fileKey, PendingText pending, double now);
+    /// The latest throttled text of the key replaces the one before.
+    void KeepPending(std::string_view fileKey, PendingText pending);
+    /// A newer text of the key is being written: the pending one must not land after it.
+    void DiscardPending(std::string_view fileKey);
+    void StopListening();
+
+    engine::Engine* engine;
+    std::vector<engine::Engine::ListenerId> listenerIds;
+    std::map<std::string, double, std::less<>> _lastSavedTime;
+    std::map<std::string, PendingText, std::less<>> pendingTexts;
+};
+
+}  // namespace quarry

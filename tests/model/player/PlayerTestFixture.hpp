@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Engine.hpp"
+#include "engine/PreferencesStore.hpp"
+#include "engine/SaveDatabase.hpp"
+#include "engine/SaveStore.hpp"
+#include "engine/SteppedMonotonicClock.hpp"
+#include "engine/SteppedWallClock.hpp"
+#include "model/player/PlayerModel.hpp"
+#include "support/TempFolder.hpp"
+#include "toolkit/InjectionBinder.hpp"
+#include "toolkit/ScopedRuntime.hpp"
+
+namespace quarry::testing_player {
+
+/// An engine with driven clocks, a fresh toolkit runtime (so a fresh save throttle) and a save.db of its own.
+class PlayerTestFixture : public testing::Test {
+protected:
+    PlayerTestFixture() {
+        engine.SetMonotonicClock(monotonicClock);
+        engine.SetWallClock(wallClock);
+        OpenStores();
+    }
+
+    void OpenStores() {
+        database = std::make_shared<engine::SaveDatabase>(folder.Path());
+        saveStore = std::make_shared<engine::SaveStore>(database);
+        preferences = std::make_shared<engine::PreferencesStore>(database);
+    }
+
+    /// A player model on this fixture's stores, loaded.
+    [[nodiscard]] std::shared_ptr<PlayerModel> LoadedModel() {
+        toolkit::InjectionBinder binder;
+        binder.Bind<engine::SaveStore>().ToValue(saveStore);
+        binder.Bind<engine::PreferencesStore>().ToValue(preferences);
+        auto model = binder.Instantiate<PlayerModel>();
+        model->Initialize();
+        return model;
+    }
+
+    [[nodiscard]] std::optional<std::string> Stored(std::string_view key) const { return saveStore->Load(key); }
+    void Store(std::string_view key, std::string_view text) const { ASSERT_TRUE(saveStore->Save(key, text)); }
+    void AtSecond(double seconds) const { monotonicClock->Set(seconds); }
+    void EndFrame() { engine.RunFrame(0.0f); }
+
+    support::TempFolder folder;
+    engine::Engine engine{engine::EngineSettings{.seed = 7, .steppedClocks = false, .wallClockStart = std::nullopt}};
+    std::shared_ptr<engine::SteppedMonotonicClock> monotonicClock = std::make_shared<engine::SteppedMonotonicClock>();
+    std::shared_ptr<engine::SteppedWallClock> wallClock =
+        std::make_shared<engine::SteppedWallClock>(engine::LocalDateTime{2024, 3, 1, 9, 30, 0});
+    toolkit::ScopedRuntime runtime;
+    std::shared_ptr<engine::SaveDatabase> database;
+    std::shared_ptr<engine::SaveStore> saveStore;
+    std::shared_ptr<engine::PreferencesStore> preferences;
+};
+
+}  // namespace quarry::testing_player
