@@ -12,6 +12,7 @@
 #include "toolkit/BindingBuilder.hpp"
 #include "toolkit/BindingName.hpp"
 #include "toolkit/IInjectable.hpp"
+#include "toolkit/IInstanceProvider.hpp"
 #include "toolkit/Value.hpp"
 #include "toolkit/ValueTraits.hpp"
 
@@ -26,7 +27,7 @@ class InjectionOverlay;
 /// Cycle rule: a single instance is stored before its members are injected, so single instances that need each
 /// other all get the one instance (one of them sees the other before its PostConstruct has run); a new-per-request
 /// instance that needs itself throws InjectionException (CircularDependency).
-class InjectionBinder : public virtual engine::Object {
+class InjectionBinder : public IInstanceProvider {
 public:
     InjectionBinder() = default;
     InjectionBinder(const InjectionBinder&) = delete;
@@ -59,7 +60,7 @@ public:
 
     /// Warning: throws InjectionException when nothing is bound for the key and name (NullBinding) or the binding
     /// has neither a type nor a value (NoTarget); errors of injecting a new instance come out of it as well.
-    [[nodiscard]] Value GetValue(const std::type_info& key, const BindingName& name = {});
+    [[nodiscard]] Value GetValue(const std::type_info& key, const BindingName& name = {}) override;
     /// A shared reference for an object type, a copy of the bound value otherwise.
     template <typename TKey>
     [[nodiscard]] InstanceOf<TKey> GetInstance(const BindingName& name = {}) {

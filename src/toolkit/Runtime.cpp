@@ -8,7 +8,14 @@ namespace toolkit {
 
 Runtime::Runtime() : sharedBinder(std::make_shared<InjectionBinder>()) {}
 
-Runtime::~Runtime() = default;
+Runtime::~Runtime() {
+    // An end step may add another: each is taken off before it runs.
+    while (!endSteps.empty()) {
+        const std::function<void()> step = std::move(endSteps.back());
+        endSteps.pop_back();
+        step();
+    }
+}
 
 Runtime& Runtime::Current() {
     assert(CurrentSlot() != nullptr && "no toolkit::ScopedRuntime is alive");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -45,6 +46,11 @@ public:
     void OfferViewOperationContext(std::shared_ptr<engine::Object> context);
     [[nodiscard]] const std::shared_ptr<engine::Object>& ViewOperationContext() const { return viewOperationContext; }
 
+    // --- End ---
+    /// Runs when the runtime ends, the last one added first, before any of its state goes. The framework breaks
+    /// the reference cycles of its contexts here (a binder holds its single instances, which hold the binder).
+    void AtEnd(std::function<void()> step) { endSteps.push_back(std::move(step)); }
+
 private:
     friend class ScopedRuntime;
     static Runtime*& CurrentSlot();
@@ -54,6 +60,7 @@ private:
     std::shared_ptr<InjectionBinder> sharedBinder;
     std::vector<std::shared_ptr<engine::Object>> viewCache;
     std::shared_ptr<engine::Object> viewOperationContext;
+    std::vector<std::function<void()>> endSteps;
 };
 
 }  // namespace toolkit

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "toolkit/InjectionBinder.hpp"
 #include "toolkit/ScopedRuntime.hpp"
@@ -32,6 +33,20 @@ TEST(RuntimeTest, ViewOperationContextKeepsTheFirstOffered) {
     scope.Get().OfferViewOperationContext(first);
     scope.Get().OfferViewOperationContext(std::make_shared<Context>());
     EXPECT_EQ(scope.Get().ViewOperationContext(), first);
+}
+
+TEST(RuntimeTest, EndStepsRunLastAddedFirstWhenTheRuntimeEnds) {
+    std::vector<int> order;
+    {
+        toolkit::ScopedRuntime scope;
+        scope.Get().AtEnd([&] { order.push_back(1); });
+        scope.Get().AtEnd([&] {
+            order.push_back(2);
+            scope.Get().AtEnd([&] { order.push_back(3); });
+        });
+        EXPECT_TRUE(order.empty());
+    }
+    EXPECT_EQ(order, (std::vector<int>{2, 3, 1}));
 }
 
 TEST(RuntimeTest, NoRuntimeIsCurrentOutsideAScope) {

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "toolkit/ICrossContextBridge.hpp"
+
+namespace toolkit {
+
+class CrossContextBridge final : public ICrossContextBridge {};
+
+}  // namespace toolkit
