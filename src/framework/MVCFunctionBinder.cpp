@@ -2,11 +2,20 @@
 
 #include "toolkit/InjectionException.hpp"
 #include "toolkit/Injector.hpp"
+#include "toolkit/Runtime.hpp"
 
 namespace quarry {
 
 void MVCFunctionBinder::Inject(toolkit::Injector& injector) {
     injector.Get(injectionBinder);
+    if (injectionBinder && toolkit::Runtime::HasCurrent()) {
+        // The binder shares with the binder that holds this function binder: let go of it when the run ends.
+        toolkit::Runtime::Current().AtEnd([self = std::weak_ptr<MVCFunctionBinder>(engine::SharedFrom(this))] {
+            if (const auto binder = self.lock()) {
+                binder->injectionBinder.reset();
+            }
+        });
+    }
 }
 
 void MVCFunctionBinder::InjectFunction(toolkit::IInjectable& function) {
