@@ -23,11 +23,11 @@ void MVCCommandBody::Inject(toolkit::Injector& injector) {
 }
 
 void MVCCommandBody::Retain() {
-    isRetained = true;
+    SetRetained(true);
 }
 
 void MVCCommandBody::Release(std::vector<toolkit::Value> sequenceData) {
-    isRetained = false;
+    SetRetained(false);
     if (commandBinder) {
         commandBinder->ReleaseCommand(*this, Share(std::move(sequenceData)));
     }
@@ -41,18 +41,18 @@ void MVCCommandBody::Fail() {
 
 void MVCCommandBody::Restore() {
     toolkit::InjectionBinder::Uninject(*this);
-    isClean = true;
+    SetIsClean(true);
 }
 
 void MVCCommandBody::JumpTo(const MVCCommandType& target, std::vector<toolkit::Value> sequenceData) {
-    isRetained = false;
+    SetRetained(false);
     if (commandBinder) {
         commandBinder->Jump(target, *this, Share(std::move(sequenceData)));
     }
 }
 
 void MVCCommandBody::JumpBackTo(const MVCCommandType& target, std::vector<toolkit::Value> sequenceData) {
-    isRetained = false;
+    SetRetained(false);
     if (commandBinder) {
         commandBinder->JumpBack(target, *this, Share(std::move(sequenceData)));
     }

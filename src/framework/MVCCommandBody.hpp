@@ -6,6 +6,7 @@
 
 #include "framework/IMVCCommandBody.hpp"
 #include "framework/IMVCPoolableCommand.hpp"
+#include "framework/MVCCommandBodyState.hpp"
 #include "framework/SequenceData.hpp"
 #include "toolkit/Injector.hpp"
 #include "toolkit/Value.hpp"
@@ -24,20 +25,12 @@ struct MVCCommandType;
 /// `Release`, and nothing holds a command run with `RunCommand`; the callback's own reference is what keeps
 /// the command alive until it fires, and it is freed once the callback is dropped.
 /// `Retain(); updates->AddUpdateScheduledAction(1.f, {}, [self = engine::SharedFrom(this)] { self->Release(); });`
-class MVCCommandBody : public virtual IMVCCommandBody, public virtual IMVCPoolableCommand {
+class MVCCommandBody : public MVCCommandBodyState, public virtual IMVCPoolableCommand {
 public:
     void Inject(toolkit::Injector& injector) override;
 
-    // --- State ---
-    [[nodiscard]] bool IsClean() const override { return isClean; }
-    void SetIsClean(bool clean) override { isClean = clean; }
-    [[nodiscard]] bool retain() const override { return isRetained; }
-    [[nodiscard]] bool cancelled() const override { return isCancelled; }
-    void SetCancelled(bool isCancelledNow) override { isCancelled = isCancelledNow; }
-    [[nodiscard]] const SequenceData& data() const override { return signalData; }
-    void SetData(SequenceData values) override { signalData = std::move(values); }
-    [[nodiscard]] int sequenceId() const override { return position; }
-    void SetSequenceId(int sequencePosition) override { position = sequencePosition; }
+    /// One answer for both interfaces that ask.
+    [[nodiscard]] bool retain() const override { return MVCCommandBodyState::retain(); }
 
     // --- Steering ---
     void Retain() override;
@@ -60,13 +53,6 @@ protected:
     void ExpectValueCount(const SequenceData& sequenceData, std::size_t count) const;
 
     std::shared_ptr<IMVCCommandBinder> commandBinder;
-
-private:
-    bool isClean = true;
-    bool isRetained = false;
-    bool isCancelled = false;
-    SequenceData signalData;
-    int position = 0;
 };
 
 }  // namespace quarry
