@@ -43,6 +43,8 @@ public:
     [[nodiscard]] IWallClock& WallClock() const { return *wallClock; }
     [[nodiscard]] IMonotonicClock& MonotonicClock() const { return *monotonicClock; }
     [[nodiscard]] RandomSource& Random() { return *random; }
+    /// The same source, for owners that keep it (models drawing random gifts).
+    [[nodiscard]] const std::shared_ptr<RandomSource>& SharedRandom() const { return random; }
     [[nodiscard]] GuidSource& Guids() { return guids; }
     void SetWallClock(std::shared_ptr<IWallClock> clock);
     void SetMonotonicClock(std::shared_ptr<IMonotonicClock> clock);

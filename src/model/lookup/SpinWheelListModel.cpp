@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "model/config/LoadAsset.hpp"
 
 namespace quarry {
 
-SpinWheelListModel::SpinWheelListModel() : SpinWheelListModel(std::make_shared<engine::RandomSource>()) {}
+SpinWheelListModel::SpinWheelListModel()
+    : SpinWheelListModel(engine::Engine::HasCurrent() ? engine::Engine::Current().SharedRandom()
+                                                      : std::make_shared<engine::RandomSource>()) {}
 
 SpinWheelListModel::SpinWheelListModel(std::shared_ptr<engine::RandomSource> random) : random(std::move(random)) {}
 

@@ -16,7 +16,7 @@ class SpinWheelListModel : public ISpinWheelListModel, public toolkit::IInjectab
 public:
     static constexpr std::string_view kDataPath = "Data/ConfigData/CD_SpinWheelDataList";
 
-    /// Draws from a source seeded by the operating system.
+    /// Draws from the running engine's source (seeded by --seed), else from one seeded by the operating system.
     SpinWheelListModel();
     explicit SpinWheelListModel(std::shared_ptr<engine::RandomSource> random);
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/CaptureLogSink.hpp"
+#include "engine/Engine.hpp"
 #include "support/ResourceFolder.hpp"
 
 namespace quarry {
@@ -82,6 +83,21 @@ TEST(SpinWheelListModelEmptyTest, RandomGiftFromNoGiftsIsAnError) {
     EXPECT_EQ(model.GetRandomSpinWheelConfigVO(), nullptr);
     EXPECT_TRUE(
         log.HasLine(engine::LogLevel::Error, "SpinWheelListModel => there are no spin-wheel gifts to draw from"));
+}
+
+TEST(SpinWheelListModelSeedTest, DrawsFromTheRunningEnginesSeededSource) {
+    support::ResourceFolder folder;
+    folder.Write(SpinWheelListModel::kDataPath, kGifts);
+    engine::EngineSettings settings;
+    settings.seed = 7;
+    engine::Engine engine(settings);
+    SpinWheelListModel model;
+    model.PostConstruct();
+    engine::RandomSource sameSeed(7);
+
+    for (int draw = 0; draw < 5; ++draw) {
+        EXPECT_EQ(model.GetRandomSpinWheelConfigVO(), model.GetSpinWheelConfigVO(sameSeed.Range(0, 3)));
+    }
 }
 
 }  // namespace
