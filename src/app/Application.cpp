@@ -19,6 +19,8 @@
 #include "engine/SaveStore.hpp"
 #include "engine/StderrLogSink.hpp"
 #include "engine/SystemWallClock.hpp"
+#include "model/config/ConfigDataSet.hpp"
+#include "model/config/ConfigDataValidator.hpp"
 
 namespace quarry {
 
@@ -110,6 +112,8 @@ void Application::RunEngine() {
         engine::Log::Info(kSender, "no window support yet: running headless");
     }
     engine::Engine engine(settings);
+    // Broken configuration is reported once, up front; the game still runs on the lookups' own fallbacks.
+    ConfigDataValidator(ConfigDataSet::LoadAll()).Run();
     const std::int64_t frames = engine::HeadlessLoop::Run(engine, options.frames, options.realtime, StopRequested());
     engine::Log::Info(kSender, "stopped after " + std::to_string(frames) + " frames");
 }
