@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/commands/CurrencyCommandBase.hpp"
+
+namespace quarry {
+
+/// Removes the requested elixir and announces it.
+/// The signals go out whether or not the model removed the amount (a refused removal announces the unchanged
+/// total and the negated amount): requesters check that the player can pay first.
+class RemoveElixirCurrencyCommand final : public CurrencyCommandBase {
+public:
+    void Execute() override;
+};
+
+}  // namespace quarry
