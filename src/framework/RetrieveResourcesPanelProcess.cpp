@@ -1,0 +1,23 @@
+#include "framework/RetrieveResourcesPanelProcess.hpp"
+
+#include "engine/ResourceRequest.hpp"
+#include "engine/Resources.hpp"
+#include "framework/PanelTemplateLoader.hpp"
+#include "toolkit/Injector.hpp"
+
+namespace quarry {
+
+void RetrieveResourcesPanelProcess::Inject(toolkit::Injector& injector) {
+    CoroutineProcess::Inject(injector);
+    injector.Get(screenSignals);
+}
+
+engine::Routine RetrieveResourcesPanelProcess::Routine() {
+    const std::shared_ptr<IPanelVO> panelVO = VO;
+    const std::shared_ptr<engine::ResourceRequest> request =
+        engine::Resources::LoadAsync(PanelTemplateLoader::PathOf(*panelVO));
+    co_await engine::WaitForOperation(request);
+    PanelTemplateLoader::Deliver(request->Text(), panelVO, *screenSignals);
+}
+
+}  // namespace quarry

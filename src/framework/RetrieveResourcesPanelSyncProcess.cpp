@@ -1,0 +1,20 @@
+#include "framework/RetrieveResourcesPanelSyncProcess.hpp"
+
+#include "engine/Resources.hpp"
+#include "framework/PanelTemplateLoader.hpp"
+#include "toolkit/Injector.hpp"
+
+namespace quarry {
+
+void RetrieveResourcesPanelSyncProcess::Inject(toolkit::Injector& injector) {
+    ContinuousProcess::Inject(injector);
+    injector.Get(screenSignals);
+}
+
+void RetrieveResourcesPanelSyncProcess::DoStart() {
+    const std::shared_ptr<IPanelVO> panelVO = PanelVo;
+    PanelTemplateLoader::Deliver(engine::Resources::Load(PanelTemplateLoader::PathOf(*panelVO)), panelVO,
+                                 *screenSignals);
+}
+
+}  // namespace quarry
