@@ -102,7 +102,10 @@ private:
 /// Reads its parent's root context on creation, as a view does.
 class ContextReader final : public engine::Component {
 protected:
-    void Awake() override { GetGameObject().GetParent()->GetComponent<quarry::IMVCRoot>()->context(); }
+    void Awake() override { context = GetGameObject().GetParent()->GetComponent<quarry::IMVCRoot>()->context(); }
+
+public:
+    std::shared_ptr<quarry::MVCContext> context;
 };
 
 class PlainView final : public engine::Component {};

@@ -276,7 +276,10 @@ void ConfigDataValidator::CheckStationCards() {
     if (!data.cards) {
         return;
     }
-    for (const auto& [stationType, cardType] : placedStationGroups) {
+    for (const auto& group : placedStationGroups) {
+        // Named copies: clang 14 cannot capture structured bindings in a lambda.
+        const auto stationType = group.first;
+        const auto cardType = group.second;
         const auto& cards = data.cards->dict.Values();
         const auto count = std::count_if(cards.begin(), cards.end(), [&](const auto& card) {
             return card->assigneeType == EntityType::Station && card->stationType == stationType &&
