@@ -30,8 +30,7 @@ std::string TextOf(const engine::Object& view) {
     return engine::TypeNameOf(view);
 }
 
-/// The scene object a view's mediators go on; null for a view that is no
-/// component.
+/// The scene object a view's mediators go on; null for a view that is no component.
 engine::GameObject* ObjectOf(const std::shared_ptr<engine::Object>& view) {
     const auto* component = dynamic_cast<const engine::Component*>(view.get());
     return component != nullptr && component->HasGameObject() ? &component->GetGameObject() : nullptr;
@@ -112,8 +111,7 @@ MVCMediationBinding& MVCMediationBinder::BindViewType(std::type_index viewType) 
 }
 
 void MVCMediationBinder::MapView(const std::shared_ptr<engine::Object>& view, const MVCMediationBinding& binding) {
-    // A copy: a mediator's registration may bind more mediator types to this view
-    // type.
+    // A copy: a mediator's registration may bind more mediator types to this view type.
     const std::vector<MediatorType> mediatorTypes = binding.Mediators();
     for (const MediatorType& mediatorType : mediatorTypes) {
         if (mediatorType.type == binding.ViewType()) {
@@ -139,8 +137,7 @@ void MVCMediationBinder::ApplyMediationToView(const MVCMediationBinding& binding
     if (trueMediator != nullptr) {
         trueMediator->PreRegister();
     }
-    // The view reaches the mediator through the injector's overlay: it is never
-    // bound into the context.
+    // The view reaches the mediator through the injector's overlay: it is never bound into the context.
     toolkit::InjectionOverlay overlay;
     overlay.Offer(binding.Abstraction().value_or(binding.ViewType()), toolkit::Value(view));
     if (auto* injectable = dynamic_cast<toolkit::IInjectable*>(mediator.get())) {
@@ -174,7 +171,6 @@ std::shared_ptr<engine::Component> MVCMediationBinder::CreateMediator(const std:
     if (object == nullptr || mediatorType.create == nullptr) {
         return nullptr;
     }
-    std::erase_if(madeMediators, [](const auto& entry) { return entry.first.expired(); });
     std::shared_ptr<engine::Component> mediator = mediatorType.create(*object);
     auto& made = madeMediators[view];
     std::erase_if(made, [&mediatorType](const Made& entry) { return entry.type == mediatorType.type; });

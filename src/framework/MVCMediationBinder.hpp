@@ -17,16 +17,14 @@ class Component;
 
 namespace quarry {
 
-/// The mediation binder of every context. A view is bound by its exact run-time
-/// type: a view whose type has no binding gets no mediator, even when a base
-/// type of it is bound. Order, on a view's AWAKE: for each mediator type of the
-/// binding, in order, the mediator is created (at most one of each type per
-/// view), pre-registered, injected with the view under the view's type (or the
-/// binding's abstraction), and registered. DESTROYED, ENABLED and DISABLED pass
-/// OnRemove, OnEnabled and OnDisabled to the mediators this binder made for the
-/// view, in binding order. Warning: a view type bound to itself, or to a type
-/// that is not a scene component, throws MediationException out of the view's
-/// registration.
+/// The mediation binder of every context. A view is bound by its exact run-time type: a view whose type has no binding
+/// gets no mediator, even when a base type of it is bound.
+/// Order, on a view's AWAKE: for each mediator type of the binding, in order, the mediator is created (at most one of
+/// each type per view), pre-registered, injected with the view under the view's type (or the binding's abstraction)
+/// and registered. DESTROYED, ENABLED and DISABLED pass OnRemove, OnEnabled and OnDisabled to the mediators this
+/// binder made for the view, in binding order.
+/// Warning: a view type bound to itself, or to a type that is not a scene component, throws MediationException out of
+/// the view's registration.
 class MVCMediationBinder final : public IMVCMediationBinder, public FrameworkBinder, public toolkit::IInjectable {
 public:
     MVCMediationBinder();
@@ -74,9 +72,8 @@ private:
 
     std::shared_ptr<toolkit::InjectionBinder> injectionBinder;
     std::unordered_map<std::type_index, MVCMediationBinding> bindings;
-    /// The mediators made per view, until the view's DESTROYED. The engine's
-    /// lookups skip a component marked for destruction, and a destroyed view's
-    /// mediators are marked before they hear of it: so they are kept here.
+    /// The mediators made per view, until the view's DESTROYED. The engine's lookups skip a component marked for
+    /// destruction, and a destroyed view's mediators are marked before they hear of it: so they are kept here.
     std::map<std::weak_ptr<engine::Object>, std::vector<Made>, std::owner_less<>> madeMediators;
 };
 

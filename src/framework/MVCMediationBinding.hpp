@@ -15,9 +15,8 @@
 
 namespace quarry {
 
-/// A view type bound to an ordered list of mediator types (each at most once),
-/// optionally handed to them as another type:
-/// `mediationBinder->Bind<GridView>().To<GridMediator>();`
+/// A view type bound to an ordered list of mediator types (each at most once), optionally handed to them as another
+/// type: `mediationBinder->Bind<GridView>().To<GridMediator>();`
 class MVCMediationBinding {
 public:
     /// A mediator type, and how to make and find its scene component.
@@ -26,11 +25,9 @@ public:
         std::string (*name)();
         /// Whether the type implements the toolkit's mediator interface.
         bool isTrueMediator = false;
-        /// Adds a new component of the type to the object; null for a type that is
-        /// not a scene component.
+        /// Adds a new component of the type to the object; null for a type that is not a scene component.
         std::shared_ptr<engine::Component> (*create)(engine::GameObject& object) = nullptr;
-        /// Whether the object carries a component of the type (components marked
-        /// for destruction do not count).
+        /// Whether the object carries a component of the type (components marked for destruction do not count).
         bool (*isCarriedBy)(const engine::GameObject& object) = nullptr;
 
         bool operator==(const MediatorType& other) const { return type == other.type; }

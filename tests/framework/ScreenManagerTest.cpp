@@ -12,12 +12,14 @@
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "framework/BaseUIContext.hpp"
+#include "framework/BindingExtension.hpp"
 #include "framework/MVCContextRoot.hpp"
 #include "framework/MVCScreenView.hpp"
 #include "framework/PanelVO.hpp"
 #include "framework/RetrieveResourcesPanelSyncProcess.hpp"
 #include "framework/ScreenLayer.hpp"
 #include "framework/ScreenManager.hpp"
+#include "framework/ScreenModel.hpp"
 #include "support/ResourceFolder.hpp"
 #include "toolkit/Injector.hpp"
 #include "toolkit/Mediator.hpp"
@@ -42,8 +44,7 @@ class UnmappedScreenView final : public quarry::MVCScreenView<> {};
 /// What the screen mediators and the closing listener write, in order.
 std::vector<std::string>* currentJournal = nullptr;
 
-/// Writes "<view type>.OnRegister" (with what its registration sees) and "<view
-/// type>.OnRemove".
+/// Writes "<view type>.OnRegister" (with what its registration sees) and "<view type>.OnRemove".
 template <typename TView>
 class ScreenRecorder final : public toolkit::Mediator {
 public:
@@ -95,8 +96,7 @@ protected:
     }
     ~ScreenManagerTest() override { currentJournal = nullptr; }
 
-    /// The screen root with its layers and a splash object, made in one go as a
-    /// scene would make it.
+    /// The screen root with its layers and a splash object, made in one go as a scene would make it.
     void MakeScreenRoot(bool syncLoad) {
         {
             engine::Scene::CreationBatch batch(engine.GetScene());
@@ -200,6 +200,30 @@ TEST_F(ScreenManagerTest, OpeningOnAUsedLayerClosesWhatWasThereFirst) {
     engine.RunFrame(kFrame);
     EXPECT_THAT(TakeJournal(), ElementsAre("SettingsScreenView.OnRemove"));
     EXPECT_THAT(ChildNames(0), ElementsAre("Topbar"));
+}
+
+TEST_F(ScreenManagerTest, OpeningClosesThePanelsOfTheSameKeyBeforeTheRestOfTheLayer) {
+    MakeScreenRoot(true);
+    for (const char* key : {"Topbar", "Settings"}) {
+        auto record = Record(key, 0);
+        record->SetRemoveLayer(false);
+        Signals().DisplayPanel.Dispatch(record);
+    }
+    TakeJournal();
+    Model().OpenScreen<SettingsScreenView>(0, false);
+    EXPECT_THAT(TakeJournal(), ElementsAre("closed Settings 0", "closed Topbar 0", "SettingsScreenView.OnRegister"));
+}
+
+TEST_F(ScreenManagerTest, ScreenRequestedFromAnotherContextOpensInTheUIContext) {
+    MakeScreenRoot(true);
+    const auto game =
+        engine.GetScene().CreateGameObject("GameRoot")->AddComponent<quarry::MVCContextRoot<quarry::MVCContext>>();
+    const auto gameModel =
+        quarry::BindingExtension::BindCrossContextSingletonSafely<quarry::IScreenModel, quarry::ScreenModel>(
+            *game->context()->injectionBinder);
+    EXPECT_EQ(gameModel, context->screenModel);
+    gameModel->OpenScreen<TopbarScreenView>(2, false);
+    EXPECT_THAT(ChildNames(2), ElementsAre("Topbar"));
 }
 
 TEST_F(ScreenManagerTest, SameScreenTwiceOnALayerIsClosedOnceAndKeepsTheFirstHistoryRecord) {

@@ -58,13 +58,11 @@ public:
 };
 class SparePooledView final : public PooledView {};
 
-/// The journal of the running test; a mediator writes its PreRegister before it
-/// is injected.
+/// The journal of the running test; a mediator writes its PreRegister before it is injected.
 Journal* currentJournal = nullptr;
 
-/// Writes every hook; `TView` is the type under which it receives its view.
-/// With `RunsBase` it also runs the base registration, and so is toggled by its
-/// view.
+/// Writes every hook; `TView` is the type under which it receives its view. With `RunsBase` it also runs the base
+/// registration, and so is toggled by its view.
 template <char Name, typename TView, bool RunsBase = true>
 class RecordingMediator final : public toolkit::Mediator {
 public:
@@ -110,8 +108,7 @@ protected:
     quarry::MVCContext& Context() { return *root->context(); }
     quarry::IMVCMediationBinder& Binder() { return *Context().mediationBinder; }
 
-    /// A new object under `parent` carrying a view of type TView, which registers
-    /// by itself as it is created.
+    /// A new object under `parent` carrying a view of type TView, which registers by itself as it is created.
     template <typename TView>
     std::shared_ptr<TView> MakeView(engine::GameObject& parent, const std::string& name = "View") {
         return parent.CreateChild(name)->template AddComponent<TView>();
