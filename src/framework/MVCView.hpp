@@ -65,7 +65,6 @@ public:
 
     /// Reads "_showDebug" (the context search logs what it finds).
     void ReadFields(const engine::TemplateFields& fields);
-    void SetShowDebug(bool showDebug) { _showDebug = showDebug; }
 
 protected:
     void Awake() override;
