@@ -6,6 +6,17 @@
 
 namespace quarry {
 
+namespace {
+
+struct ReturnOnScopeExit {
+    IProcessProvider& provider;
+    std::shared_ptr<RetrieveResourcesPanelSyncProcess> process;
+
+    ~ReturnOnScopeExit() { provider.Return(process); }
+};
+
+}  // namespace
+
 void RetrieveScreenPanelFromResourcesCommand::Inject(toolkit::Injector& injector) {
     MVCCommand::Inject(injector);
     injector.Get(VO);
@@ -16,10 +27,11 @@ void RetrieveScreenPanelFromResourcesCommand::Inject(toolkit::Injector& injector
 void RetrieveScreenPanelFromResourcesCommand::Execute() {
     if (ParamSyncLoad) {
         const auto load = ProcessProvider->Get<RetrieveResourcesPanelSyncProcess>();
+        // Its work is done once Start has returned (or thrown); kept out, it would stay active for good, one per
+        // screen opened.
+        const ReturnOnScopeExit returnLoad{*ProcessProvider, load};
         load->PanelVo = VO;
         load->Start();
-        // Its work is done once Start has returned; kept out, it would stay active for good, one per screen.
-        ProcessProvider->Return(load);
         return;
     }
     const auto load = ProcessProvider->Get<RetrieveResourcesPanelProcess>();

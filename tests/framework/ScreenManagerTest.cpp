@@ -359,6 +359,17 @@ TEST_F(ScreenManagerTest, BlockingLoadsReturnTheirProcess) {
     EXPECT_EQ(context->processProvider->Get<quarry::RetrieveResourcesPanelSyncProcess>()->PanelVo, nullptr);
 }
 
+TEST_F(ScreenManagerTest, BlockingLoadReturnsItsProcessEvenWhenTheScreenFailsToSetUp) {
+    MakeScreenRoot(true);
+    // A text where the chest screen expects a number: its parameter cast throws inside the load.
+    try {
+        Model().OpenScreen<ChestScreenView, std::string>(0, false, std::string("not a number"));
+    } catch (const std::exception&) {
+    }
+    const auto reused = context->processProvider->Get<quarry::RetrieveResourcesPanelSyncProcess>();
+    EXPECT_NE(reused->PanelVo, nullptr) << "the failed load's process is back in the pool";
+}
+
 TEST_F(ScreenManagerTest, GoingBackReopensThePreviousScreen) {
     MakeScreenRoot(true);
     Model().OpenScreen<SettingsScreenView>(0, false);
