@@ -13,6 +13,7 @@
 #include "framework/BaseUIContext.hpp"
 #include "framework/BindingExtension.hpp"
 #include "framework/ContextKeys.hpp"
+#include "framework/DefaultUICanvasRoot.hpp"
 #include "framework/FrameworkFixture.hpp"
 #include "framework/MVCContextRoot.hpp"
 #include "framework/MVCFunctionBinder.hpp"
@@ -340,6 +341,17 @@ TEST_F(MVCContextTest, UiContextLogsOnlyWhenMadeWithItsRootObject) {
                                 return entry.Line() == "BaseUIContext => UI Canvas Context Created";
                             }),
               1);
+}
+
+TEST_F(MVCContextTest, DefaultCanvasRootLaunchesItsUiContextWhileBeingCreated) {
+    const auto root = MakeRoot<quarry::DefaultUICanvasRoot>("Canvas");
+    const auto context = std::dynamic_pointer_cast<quarry::BaseUIContext>(root->context());
+    ASSERT_NE(context, nullptr);
+    EXPECT_TRUE(log.HasLine(engine::LogLevel::Info, "BaseUIContext => UI Canvas Context Created"));
+    int launches = 0;
+    const toolkit::Connection counting = context->CoreContextSignals->Start.AddListener([&] { ++launches; });
+    engine.RunFrame(1.0f / 60);
+    EXPECT_EQ(launches, 0) << "launched during creation, not again on the first frame";
 }
 
 }  // namespace
