@@ -9,6 +9,7 @@
 #include "app/ExitCode.hpp"
 #include "app/StateFile.hpp"
 #include "app/WallClockSetting.hpp"
+#include "engine/ComponentRegistry.hpp"
 #include "engine/DeviceInfo.hpp"
 #include "engine/Engine.hpp"
 #include "engine/FileLogSink.hpp"
@@ -19,6 +20,7 @@
 #include "engine/SaveStore.hpp"
 #include "engine/StderrLogSink.hpp"
 #include "engine/SystemWallClock.hpp"
+#include "framework/FrameworkComponents.hpp"
 #include "model/config/ConfigDataSet.hpp"
 #include "model/config/ConfigDataValidator.hpp"
 
@@ -112,6 +114,7 @@ void Application::RunEngine() {
         engine::Log::Info(kSender, "no window support yet: running headless");
     }
     engine::Engine engine(settings);
+    FrameworkComponents::Register(engine::ComponentRegistry::Shared());
     // Broken configuration is reported once, up front; the game still runs on the lookups' own fallbacks.
     ConfigDataValidator(ConfigDataSet::LoadAll()).Run();
     const std::int64_t frames = engine::HeadlessLoop::Run(engine, options.frames, options.realtime, StopRequested());
