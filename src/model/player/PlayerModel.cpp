@@ -12,6 +12,7 @@
 #include "model/config/LoadAsset.hpp"
 #include "model/player/SaveLoadStrings.hpp"
 #include "model/player/SaveLoadUtils.hpp"
+#include "model/player/SaveThrottle.hpp"
 #include "model/runtime/IUpgradeableRuntimeVO.hpp"
 #include "model/utils/LogUtils.hpp"
 #include "toolkit/Injector.hpp"
@@ -69,12 +70,12 @@ void PlayerModel::LoadEntityKind(std::shared_ptr<TController>& controller, std::
 // --- Writing ---
 
 template <typename TRecord>
-void PlayerModel::Write(const TRecord& record, std::string_view fileKey, bool immediately) {
-    std::string text = nlohmann::json(record).dump();
+void PlayerModel::Write(const std::shared_ptr<TRecord>& record, std::string_view fileKey, bool immediately) {
     if (immediately) {
-        SaveLoadUtils::SaveImmediately(saveStore, text, fileKey);
+        SaveLoadUtils::SaveImmediately(saveStore, nlohmann::json(*record).dump(), fileKey);
     } else {
-        SaveLoadUtils::Save(saveStore, std::move(text), fileKey);
+        SaveLoadUtils::Save(
+            saveStore, [record] { return nlohmann::json(*record).dump(); }, fileKey);
     }
 }
 
@@ -90,15 +91,15 @@ void PlayerModel::SaveAllData(bool immediately) {
 }
 
 void PlayerModel::SaveSoftCurrencyData(bool immediately) {
-    Write(*Vo().softCurrencyData, SaveLoadStrings::SOFT_CURRENCY_DATA, immediately);
+    Write(Vo().softCurrencyData, SaveLoadStrings::SOFT_CURRENCY_DATA, immediately);
 }
 
 void PlayerModel::SaveElixirCurrencyData(bool immediately) {
-    Write(*Vo().elixirCurrencyData, SaveLoadStrings::ELIXIR_CURRENCY_DATA, immediately);
+    Write(Vo().elixirCurrencyData, SaveLoadStrings::ELIXIR_CURRENCY_DATA, immediately);
 }
 
 void PlayerModel::SaveDiamondCurrencyData(bool immediately) {
-    Write(*Vo().diamondCurrencyData, SaveLoadStrings::DIAMOND_CURRENCY_DATA, immediately);
+    Write(Vo().diamondCurrencyData, SaveLoadStrings::DIAMOND_CURRENCY_DATA, immediately);
 }
 
 void PlayerModel::SaveEntitiesData(bool immediately) {
@@ -110,39 +111,39 @@ void PlayerModel::SaveEntitiesData(bool immediately) {
 }
 
 void PlayerModel::SaveStationsData(bool immediately) {
-    Write(*EntityDataManager().stationEntityDataController, SaveLoadStrings::STATIONS_DATA, immediately);
+    Write(EntityDataManager().stationEntityDataController, SaveLoadStrings::STATIONS_DATA, immediately);
 }
 
 void PlayerModel::SaveResourcesData(bool immediately) {
-    Write(*EntityDataManager().resourceEntityDataController, SaveLoadStrings::RESOURCES_DATA, immediately);
+    Write(EntityDataManager().resourceEntityDataController, SaveLoadStrings::RESOURCES_DATA, immediately);
 }
 
 void PlayerModel::SaveAgentsData(bool immediately) {
-    Write(*EntityDataManager().agentEntityDataController, SaveLoadStrings::AGENTS_DATA, immediately);
+    Write(EntityDataManager().agentEntityDataController, SaveLoadStrings::AGENTS_DATA, immediately);
 }
 
 void PlayerModel::SaveGatesData(bool immediately) {
-    Write(*EntityDataManager().gateEntityDataController, SaveLoadStrings::GATES_DATA, immediately);
+    Write(EntityDataManager().gateEntityDataController, SaveLoadStrings::GATES_DATA, immediately);
 }
 
 void PlayerModel::SaveForgesData(bool immediately) {
-    Write(*EntityDataManager().forgeEntityDataController, SaveLoadStrings::FORGE_DATA, immediately);
+    Write(EntityDataManager().forgeEntityDataController, SaveLoadStrings::FORGE_DATA, immediately);
 }
 
 void PlayerModel::SaveCardsData(bool immediately) {
-    Write(*Vo().cardDataController, SaveLoadStrings::CARD_DATA, immediately);
+    Write(Vo().cardDataController, SaveLoadStrings::CARD_DATA, immediately);
 }
 
 void PlayerModel::SaveLevelData(bool immediately) {
-    Write(*Vo().levelController, SaveLoadStrings::LEVEL_DATA, immediately);
+    Write(Vo().levelController, SaveLoadStrings::LEVEL_DATA, immediately);
 }
 
 void PlayerModel::SaveTutorialData(bool immediately) {
-    Write(*Vo().tutorialDataController, SaveLoadStrings::TUTORIAL_DATA, immediately);
+    Write(Vo().tutorialDataController, SaveLoadStrings::TUTORIAL_DATA, immediately);
 }
 
 void PlayerModel::SaveSpinWheelData(bool immediately) {
-    Write(*Vo().spinWheelDataController, SaveLoadStrings::SPIN_WHEEL_DATA, immediately);
+    Write(Vo().spinWheelDataController, SaveLoadStrings::SPIN_WHEEL_DATA, immediately);
 }
 
 void PlayerModel::SaveEntityData(EntityType entityType, bool immediately) {
@@ -185,6 +186,8 @@ bool PlayerModel::HasEnoughSoftCurrency(double value) const {
 }
 
 void PlayerModel::ResetSoftCurrency() {
+    // Not written by itself: the texts still pending keep what they held.
+    SaveThrottle::Current().FixPendingTexts();
     Vo().softCurrencyData->Reset();
 }
 
@@ -220,6 +223,8 @@ bool PlayerModel::HasEnoughElixirCurrency(double value) const {
 }
 
 void PlayerModel::ResetElixirCurrency() {
+    // Not written by itself: the texts still pending keep what they held.
+    SaveThrottle::Current().FixPendingTexts();
     Vo().elixirCurrencyData->Reset();
 }
 
@@ -240,6 +245,8 @@ bool PlayerModel::HasEnoughDiamondCurrency(double value) const {
 }
 
 void PlayerModel::ResetDiamondCurrency() {
+    // Not written by itself: the texts still pending keep what they held.
+    SaveThrottle::Current().FixPendingTexts();
     Vo().diamondCurrencyData->Reset();
 }
 
@@ -301,6 +308,8 @@ std::int32_t PlayerModel::GetPurchasedAgentCount() const {
 }
 
 void PlayerModel::ResetAllEntities() {
+    // Not written by itself: the texts still pending keep what they held.
+    SaveThrottle::Current().FixPendingTexts();
     PlayerEntityDataManager& entities = EntityDataManager();
     entities.agentEntityDataController->ResetData();
     entities.stationEntityDataController->ResetData();

@@ -106,8 +106,9 @@ private:
     [[nodiscard]] PlayerVO& Vo() const;
     void AddWrittenAtOnce(CurrencyBaseData& currency, double value, SaveFunction save);
     bool RemoveWrittenAtOnce(CurrencyBaseData& currency, double value, SaveFunction save);
+    /// A throttled write makes the record's text when it is written, not now (see SaveThrottle).
     template <typename TRecord>
-    void Write(const TRecord& record, std::string_view fileKey, bool immediately);
+    void Write(const std::shared_ptr<TRecord>& record, std::string_view fileKey, bool immediately);
     /// Loads one entity kind's records and says so.
     template <typename TController>
     void LoadEntityKind(std::shared_ptr<TController>& controller, std::string_view fileKey,

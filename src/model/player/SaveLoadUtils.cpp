@@ -17,7 +17,7 @@ void SaveLoadUtils::SaveImmediately(const std::shared_ptr<engine::SaveStore>& st
     SaveThrottle::Current().SaveImmediately(*store, jsonData, fileKey);
 }
 
-void SaveLoadUtils::Save(const std::shared_ptr<engine::SaveStore>& store, std::string jsonData,
+void SaveLoadUtils::Save(const std::shared_ptr<engine::SaveStore>& store, std::function<std::string()> jsonData,
                          std::string_view fileKey) {
     SaveThrottle::Current().Save(store, std::move(jsonData), fileKey);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,8 @@ public:
                                 std::string_view fileKey);
     /// The throttled write: at most one write per key every 3 seconds, the latest text landing at the latest
     /// when the key's window ends (see SaveThrottle).
-    static void Save(const std::shared_ptr<engine::SaveStore>& store, std::string jsonData, std::string_view fileKey);
+    static void Save(const std::shared_ptr<engine::SaveStore>& store, std::function<std::string()> jsonData,
+                     std::string_view fileKey);
 
     /// The record saved under the key; a new one when the key is missing, empty or JSON null. A text that is
     /// not such a record also gives a new one, after an error line, and is kept under "<key>.corrupt".

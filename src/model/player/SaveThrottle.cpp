@@ -39,7 +39,15 @@ void SaveThrottle::StopListening() {
     }
 }
 
-void SaveThrottle::Save(const std::shared_ptr<engine::SaveStore>& store, std::string jsonData,
+namespace {
+
+SaveThrottle::TextSource FixedText(std::string text) {
+    return [text = std::move(text)] { return text; };
+}
+
+}  // namespace
+
+void SaveThrottle::Save(const std::shared_ptr<engine::SaveStore>& store, TextSource jsonData,
                         std::string_view fileKey) {
     const double now = Now();
     if (IsWindowOpen(fileKey, now)) {
@@ -86,6 +94,12 @@ void SaveThrottle::FlushDue() {
     }
 }
 
+void SaveThrottle::FixPendingTexts() {
+    for (auto& [fileKey, pending] : pendingTexts) {
+        pending.text = FixedText(pending.text());
+    }
+}
+
 void SaveThrottle::FlushAll() {
     const double now = Now();
     auto pending = std::exchange(pendingTexts, {});
@@ -105,7 +119,9 @@ bool SaveThrottle::IsWindowOpen(std::string_view fileKey, double now) const {
 
 void SaveThrottle::Write(const std::string& fileKey, PendingText pending, double now) {
     _lastSavedTime.insert_or_assign(fileKey, now);
-    if (!pending.store->Save(fileKey, pending.text)) {
+    std::string text = pending.text();
+    if (!pending.store->Save(fileKey, text)) {
+        pending.text = FixedText(std::move(text));
         KeepPending(fileKey, std::move(pending));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,10 +21,16 @@ namespace quarry {
 /// any: a throttled write inside its key's window becomes the key's one pending text (the latest replaces the one
 /// before), written as a throttled write when the window ends. An immediate write of the key discards it.
 /// Order: pending texts are checked at the end of every frame and all written when the game pauses or quits.
+/// A throttled write hands over how to make its text rather than the text: a write that only replaces the
+/// pending one (a health written every frame while a rock is mined) then costs nothing, and the text is made once,
+/// when it is written. Whoever changes a part without writing it calls `FixPendingTexts` first, so that what
+/// lands is what the latest throttled write held.
 /// One throttle belongs to each toolkit runtime (made on first use) and hooks into the engine running then.
 class SaveThrottle final : public engine::Object {
 public:
     static constexpr double _saveDuration = 3.0;
+    /// Makes the text to store for a key, from the record as it stands when called.
+    using TextSource = std::function<std::string()>;
 
     /// Warning: a toolkit runtime and an engine must be alive.
     [[nodiscard]] static SaveThrottle& Current();
@@ -34,8 +41,8 @@ public:
     SaveThrottle& operator=(const SaveThrottle&) = delete;
 
     /// Writes at once when the key's last throttled write is 3 seconds old or more (or there was none),
-    /// else keeps the text pending.
-    void Save(const std::shared_ptr<engine::SaveStore>& store, std::string jsonData, std::string_view fileKey);
+    /// else keeps the write pending.
+    void Save(const std::shared_ptr<engine::SaveStore>& store, TextSource jsonData, std::string_view fileKey);
     /// Writes at once and discards the key's pending text; the key's window is neither read nor moved.
     void SaveImmediately(engine::SaveStore& store, std::string_view jsonData, std::string_view fileKey);
 
@@ -47,10 +54,13 @@ public:
     void FlushDue();
     /// Writes every pending text now.
     void FlushAll();
+    /// Makes every pending text now, as its record stands, so that a change made without a write (the reset at
+    /// the end of a level) does not reach the store before the part's next write.
+    void FixPendingTexts();
 
 private:
     struct PendingText {
-        std::string text;
+        TextSource text;
         std::shared_ptr<engine::SaveStore> store;
     };
 

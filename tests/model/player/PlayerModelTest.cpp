@@ -272,6 +272,24 @@ TEST_F(PlayerModelTest, HealthWhileMiningIsThrottledAndTheFinalHealthWrittenAtOn
     EXPECT_EQ(storedHealth(), 0.0);
 }
 
+TEST_F(PlayerModelTest, PendingHealthLandsAsItWasWrittenEvenAfterAnUnwrittenReset) {
+    const auto model = LoadedModel();
+    LevelResourceEntityData placement;
+    placement.level = 1;
+    const std::string id = model->AddPlayerEntityData<PlayerResourceData>(rock, placement)->runtimeId;
+    auto storedHealth = [this] { return StoredJson(Keys::RESOURCES_DATA)["list"][0]["current_health"]; };
+    model->SetAssigneeEntityCurrentHealth<PlayerResourceData>(id, 9.0, false);
+    AtSecond(1.0);
+    model->SetAssigneeEntityCurrentHealth<PlayerResourceData>(id, 7.0, false);
+    model->SetAssigneeEntityCurrentHealth<PlayerResourceData>(id, 6.0, false);
+
+    model->ResetAllEntities();
+    AtSecond(3.0);
+    EndFrame();
+
+    EXPECT_EQ(storedHealth(), 6.0) << "the latest throttled write, not the reset made after it";
+}
+
 TEST_F(PlayerModelTest, ResetsChangeTheLiveStateOnlyAndKeepCards) {
     const auto model = LoadedModel();
     FillEveryPart(*model);

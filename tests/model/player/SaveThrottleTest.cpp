@@ -18,7 +18,8 @@ class SaveThrottleTest : public testing_player::PlayerTestFixture {
 protected:
     void Throttled(double second, std::string_view text, std::string_view key = kKey) {
         AtSecond(second);
-        SaveLoadUtils::Save(saveStore, std::string(text), key);
+        SaveLoadUtils::Save(
+            saveStore, [copy = std::string(text)] { return copy; }, key);
     }
     void Immediate(double second, std::string_view text, std::string_view key = kKey) {
         AtSecond(second);
