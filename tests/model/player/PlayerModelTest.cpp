@@ -95,6 +95,16 @@ protected:
         return placed;
     }
 
+    /// One rock of level 1; its runtime id.
+    std::string PlaceRock(PlayerModel& model) {
+        LevelResourceEntityData placement;
+        placement.level = 1;
+        return model.AddPlayerEntityData<PlayerResourceData>(rock, placement)->runtimeId;
+    }
+    [[nodiscard]] nlohmann::json StoredRockHealth() const {
+        return StoredJson(Keys::RESOURCES_DATA)["list"][0]["current_health"];
+    }
+
     StationConfigVO station;
     ResourceConfigVO rock;
     GateConfigVO gate;
@@ -254,30 +264,24 @@ TEST_F(PlayerModelTest, RefusedElixirOrDiamondRemovalWritesNothing) {
 
 TEST_F(PlayerModelTest, HealthWhileMiningIsThrottledAndTheFinalHealthWrittenAtOnce) {
     const auto model = LoadedModel();
-    LevelResourceEntityData placement;
-    placement.level = 1;
-    const std::string id = model->AddPlayerEntityData<PlayerResourceData>(rock, placement)->runtimeId;
-    auto storedHealth = [this] { return StoredJson(Keys::RESOURCES_DATA)["list"][0]["current_health"]; };
+    const std::string id = PlaceRock(*model);
 
     model->SetAssigneeEntityCurrentHealth<PlayerResourceData>(id, 9.0, false);
     AtSecond(1.0);
     model->SetAssigneeEntityCurrentHealth<PlayerResourceData>(id, 8.0, false);
-    EXPECT_EQ(storedHealth(), 9.0);
+    EXPECT_EQ(StoredRockHealth(), 9.0);
     AtSecond(2.0);
     model->SetAssigneeEntityCurrentHealth<PlayerResourceData>(id, 0.0, true);
-    EXPECT_EQ(storedHealth(), 0.0);
+    EXPECT_EQ(StoredRockHealth(), 0.0);
 
     AtSecond(3.0);
     EndFrame();
-    EXPECT_EQ(storedHealth(), 0.0);
+    EXPECT_EQ(StoredRockHealth(), 0.0);
 }
 
 TEST_F(PlayerModelTest, PendingHealthLandsAsItWasWrittenEvenAfterAnUnwrittenReset) {
     const auto model = LoadedModel();
-    LevelResourceEntityData placement;
-    placement.level = 1;
-    const std::string id = model->AddPlayerEntityData<PlayerResourceData>(rock, placement)->runtimeId;
-    auto storedHealth = [this] { return StoredJson(Keys::RESOURCES_DATA)["list"][0]["current_health"]; };
+    const std::string id = PlaceRock(*model);
     model->SetAssigneeEntityCurrentHealth<PlayerResourceData>(id, 9.0, false);
     AtSecond(1.0);
     model->SetAssigneeEntityCurrentHealth<PlayerResourceData>(id, 7.0, false);
@@ -287,7 +291,7 @@ TEST_F(PlayerModelTest, PendingHealthLandsAsItWasWrittenEvenAfterAnUnwrittenRese
     AtSecond(3.0);
     EndFrame();
 
-    EXPECT_EQ(storedHealth(), 6.0) << "the latest throttled write, not the reset made after it";
+    EXPECT_EQ(StoredRockHealth(), 6.0) << "the latest throttled write, not the reset made after it";
 }
 
 TEST_F(PlayerModelTest, ResetsChangeTheLiveStateOnlyAndKeepCards) {
