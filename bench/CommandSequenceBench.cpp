@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "AllocationCounter.hpp"
-#include "engine/Engine.hpp"
-#include "engine/GameObject.hpp"
-#include "framework/MVCCommand.hpp"
-#include "framework/MVCContext.hpp"
-#include "framework/MVCContextRoot.hpp"
+#include "engine/loop/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "framework/command/MVCCommand.hpp"
+#include "framework/context/MVCContext.hpp"
+#include "framework/context/MVCContextRoot.hpp"
 #include "toolkit/Injector.hpp"
 #include "toolkit/ScopedRuntime.hpp"
 #include "toolkit/Signal.hpp"

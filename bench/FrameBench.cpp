@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.hpp"
-#include "engine/Engine.hpp"
-#include "engine/GameObject.hpp"
+#include "engine/loop/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
 
 namespace {
 

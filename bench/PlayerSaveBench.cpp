@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "AllocationCounter.hpp"
-#include "engine/Engine.hpp"
-#include "engine/PreferencesStore.hpp"
-#include "engine/SaveDatabase.hpp"
-#include "engine/SaveStore.hpp"
-#include "engine/SteppedMonotonicClock.hpp"
+#include "engine/loop/Engine.hpp"
+#include "engine/storage/PreferencesStore.hpp"
+#include "engine/storage/SaveDatabase.hpp"
+#include "engine/storage/SaveStore.hpp"
+#include "engine/time/SteppedMonotonicClock.hpp"
 #include "model/config/GateConfigVO.hpp"
 #include "model/config/LevelResourceEntityData.hpp"
 #include "model/config/ResourceConfigVO.hpp"

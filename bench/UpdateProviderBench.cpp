@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "AllocationCounter.hpp"
-#include "engine/Engine.hpp"
-#include "engine/GameObject.hpp"
-#include "framework/ContextKeys.hpp"
-#include "framework/IUpdateProvider.hpp"
-#include "framework/UpdateProvider.hpp"
+#include "engine/loop/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "framework/context/ContextKeys.hpp"
+#include "framework/update/IUpdateProvider.hpp"
+#include "framework/update/UpdateProvider.hpp"
 #include "toolkit/InjectionBinder.hpp"
 #include "toolkit/ScopedRuntime.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "app/ExitCode.hpp"
 #include "app/WallClockSetting.hpp"
-#include "engine/DeviceInfo.hpp"
+#include "engine/platform/DeviceInfo.hpp"
 
 namespace quarry {
 

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "engine/Log.hpp"
-#include "engine/PreferencesStore.hpp"
-#include "engine/SaveBatch.hpp"
-#include "engine/SaveDatabase.hpp"
-#include "engine/SaveStore.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/storage/PreferencesStore.hpp"
+#include "engine/storage/SaveBatch.hpp"
+#include "engine/storage/SaveDatabase.hpp"
+#include "engine/storage/SaveStore.hpp"
 
 namespace quarry {
 

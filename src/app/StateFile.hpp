@@ -3,10 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class PreferencesStore;
-class SaveStore;
-}  // namespace engine
+#include "engine/storage/Fwd.hpp"
 
 namespace quarry {
 

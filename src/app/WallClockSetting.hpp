@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/LocalDateTime.hpp"
+#include "engine/time/LocalDateTime.hpp"
 
 namespace quarry {
 

@@ -3,9 +3,10 @@
 // Game types that signal holders name only through `std::shared_ptr`. Several of them live in the world and
 // screen layers; naming them here keeps this layer free of those headers.
 //
-// Warning: a signal learns its argument types when it is constructed, so a signal holder can only be created
-// (or destroyed) in code that sees the complete argument types of all of its signals. Listening to a holder
-// and dispatching one of its signals need only the types of that signal.
+// A signal learns its argument types at its first dispatch, so a holder of these signals can be created and
+// destroyed anywhere; only code that dispatches one of its signals needs that signal's complete argument types.
+//
+// This is the one place where the model names types of the layers above it, and by declaration only.
 
 namespace quarry {
 

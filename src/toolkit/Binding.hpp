@@ -5,7 +5,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "toolkit/BindingName.hpp"
 #include "toolkit/Value.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "toolkit/SignalBase.hpp"
 #include "toolkit/Value.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 
 namespace engine {
 class GameObject;

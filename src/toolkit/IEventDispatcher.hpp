@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "toolkit/ITriggerable.hpp"
 #include "toolkit/Signal.hpp"
 

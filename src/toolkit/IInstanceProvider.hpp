@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "toolkit/BindingName.hpp"
 #include "toolkit/Value.hpp"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/TypeName.hpp"
+#include "engine/scene/TypeName.hpp"
 #include "toolkit/InjectionException.hpp"
 #include "toolkit/Injector.hpp"
 

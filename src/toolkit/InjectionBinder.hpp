@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "toolkit/Binding.hpp"
 #include "toolkit/BindingBuilder.hpp"
 #include "toolkit/BindingName.hpp"

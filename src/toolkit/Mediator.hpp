@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.hpp"
+#include "engine/scene/Component.hpp"
 #include "toolkit/Connection.hpp"
 #include "toolkit/IInjectable.hpp"
 #include "toolkit/IMediator.hpp"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 
 namespace toolkit {
 

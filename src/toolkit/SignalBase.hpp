@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "toolkit/Connection.hpp"
 #include "toolkit/ListenerList.hpp"
 #include "toolkit/Value.hpp"

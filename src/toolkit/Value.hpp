@@ -10,8 +10,8 @@
 #include <typeinfo>
 #include <utility>
 
-#include "engine/Object.hpp"
-#include "engine/TypeName.hpp"
+#include "engine/scene/Object.hpp"
+#include "engine/scene/TypeName.hpp"
 #include "toolkit/ValueException.hpp"
 #include "toolkit/ValueTraits.hpp"
 

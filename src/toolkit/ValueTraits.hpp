@@ -3,7 +3,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 
 namespace toolkit {
 

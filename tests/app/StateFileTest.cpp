@@ -6,10 +6,10 @@
 #include <array>
 #include <memory>
 
-#include "engine/CaptureLogSink.hpp"
-#include "engine/PreferencesStore.hpp"
-#include "engine/SaveDatabase.hpp"
-#include "engine/SaveStore.hpp"
+#include "engine/log/CaptureLogSink.hpp"
+#include "engine/storage/PreferencesStore.hpp"
+#include "engine/storage/SaveDatabase.hpp"
+#include "engine/storage/SaveStore.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {

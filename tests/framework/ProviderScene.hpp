@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Engine.hpp"
-#include "engine/GameObject.hpp"
-#include "framework/ContextKeys.hpp"
-#include "framework/UpdateProvider.hpp"
+#include "engine/loop/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "framework/context/ContextKeys.hpp"
+#include "framework/update/UpdateProvider.hpp"
 #include "toolkit/InjectionBinder.hpp"
 #include "toolkit/ScopedRuntime.hpp"
 

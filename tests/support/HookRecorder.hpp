@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.hpp"
+#include "engine/scene/Component.hpp"
 
 namespace testing_support {
 

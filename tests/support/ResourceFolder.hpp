@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Resources.hpp"
+#include "engine/resources/Resources.hpp"
 #include "support/TempFolder.hpp"
 
 namespace support {

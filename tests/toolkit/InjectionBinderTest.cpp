@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/TypeName.hpp"
+#include "engine/scene/TypeName.hpp"
 #include "toolkit/IInjectable.hpp"
 #include "toolkit/InjectionException.hpp"
 #include "toolkit/InjectionOverlay.hpp"

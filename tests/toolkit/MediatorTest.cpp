@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Engine.hpp"
-#include "engine/GameObject.hpp"
+#include "engine/loop/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "toolkit/Signal.hpp"
 
 namespace {

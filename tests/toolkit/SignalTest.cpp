@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "toolkit/ScopedConnection.hpp"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.hpp"
-#include "engine/TypeName.hpp"
+#include "engine/scene/Object.hpp"
+#include "engine/scene/TypeName.hpp"
 #include "toolkit/ValueException.hpp"
 
 namespace {

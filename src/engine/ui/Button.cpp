@@ -1,7 +1,7 @@
 #include "engine/ui/Button.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/TemplateFields.hpp"
+#include "engine/resources/TemplateFields.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 
 namespace engine {

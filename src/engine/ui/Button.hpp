@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/CallbackList.hpp"
-#include "engine/Component.hpp"
+#include "engine/loop/CallbackList.hpp"
+#include "engine/scene/Component.hpp"
 
 namespace engine {
 

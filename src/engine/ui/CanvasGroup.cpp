@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/TemplateFields.hpp"
+#include "engine/resources/TemplateFields.hpp"
 
 namespace engine {
 

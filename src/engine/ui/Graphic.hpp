@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Color.hpp"
-#include "engine/Component.hpp"
+#include "engine/math/Color.hpp"
+#include "engine/scene/Component.hpp"
 
 namespace engine {
 

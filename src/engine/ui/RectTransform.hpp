@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.hpp"
-#include "engine/Vector2.hpp"
+#include "engine/math/Vector2.hpp"
+#include "engine/scene/Component.hpp"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Text.hpp"
 
-#include "engine/TemplateFields.hpp"
+#include "engine/resources/TemplateFields.hpp"
 
 namespace engine {
 

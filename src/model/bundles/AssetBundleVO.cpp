@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Template.hpp"
+#include "engine/resources/Template.hpp"
 #include "model/utils/LogUtils.hpp"
 
 namespace quarry {

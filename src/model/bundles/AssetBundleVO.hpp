@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/bundles/IAssetBundle.hpp"
 #include "model/enums/AssetBundleType.hpp"
 

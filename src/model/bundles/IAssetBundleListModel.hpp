@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/enums/AssetBundleType.hpp"
 
 namespace quarry {

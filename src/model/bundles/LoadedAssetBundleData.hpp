@@ -4,7 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/enums/AssetBundleType.hpp"
 
 namespace quarry {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/PreferencesStore.hpp"
+#include "engine/storage/PreferencesStore.hpp"
 #include "model/player/SaveLoadUtils.hpp"
 
 namespace quarry {

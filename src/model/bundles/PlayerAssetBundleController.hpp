@@ -5,14 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
+#include "engine/storage/Fwd.hpp"
 #include "model/bundles/LoadedAssetBundleDataList.hpp"
 #include "model/enums/AssetBundleType.hpp"
 #include "model/enums/GameWorkspace.hpp"
-
-namespace engine {
-class PreferencesStore;
-}
 
 namespace quarry {
 

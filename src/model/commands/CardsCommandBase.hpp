@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/MVCCommand.hpp"
+#include "framework/command/MVCCommand.hpp"
 #include "model/config/CardConfigVO.hpp"
 #include "model/player/IPlayerModel.hpp"
 #include "model/signals/PlayerSignals.hpp"

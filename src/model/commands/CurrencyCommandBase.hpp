@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/Object.hpp"
-#include "framework/MVCCommand.hpp"
+#include "engine/scene/Object.hpp"
+#include "framework/command/MVCCommand.hpp"
 #include "model/enums/CurrencyChangeOperation.hpp"
 #include "model/enums/CurrencyType.hpp"
 #include "model/player/IPlayerModel.hpp"

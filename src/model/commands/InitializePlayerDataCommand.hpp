@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/MVCCommand.hpp"
+#include "framework/command/MVCCommand.hpp"
 #include "model/lookup/IGameModel.hpp"
 #include "model/player/IPlayerModel.hpp"
 

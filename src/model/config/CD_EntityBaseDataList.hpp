@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.hpp"
-#include "engine/TypeName.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/scene/TypeName.hpp"
 #include "model/config/ConfigDictionary.hpp"
 #include "model/config/ConfigJson.hpp"
 #include "model/config/EntityConfigVO.hpp"

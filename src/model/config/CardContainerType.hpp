@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/enums/CardType.hpp"
 #include "model/enums/EntityType.hpp"
 #include "model/enums/StationType.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/Log.hpp"
+#include "engine/log/Log.hpp"
 #include "model/lookup/CardListModel.hpp"
 #include "model/lookup/LevelListModel.hpp"
 #include "model/lookup/SpinWheelListModel.hpp"

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Vector3.hpp"
+#include "engine/math/Vector3.hpp"
 #include "model/config/AssetFormatError.hpp"
 
 namespace quarry {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Vector3.hpp"
+#include "engine/math/Vector3.hpp"
 #include "model/enums/AgeType.hpp"
 
 namespace quarry {

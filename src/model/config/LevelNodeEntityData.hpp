@@ -5,8 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Object.hpp"
-#include "engine/Vector3.hpp"
+#include "engine/math/Vector3.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/Vector2Int.hpp"
 
 namespace quarry {

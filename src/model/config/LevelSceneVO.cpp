@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Log.hpp"
+#include "engine/log/Log.hpp"
 #include "model/config/ConfigJson.hpp"
 
 namespace quarry {

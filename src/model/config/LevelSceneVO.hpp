@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/config/LevelVO.hpp"
 #include "model/enums/AgeType.hpp"
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/Vector2Int.hpp"
 #include "model/config/LevelGridFloorData.hpp"
 #include "model/config/LevelNodeEntityData.hpp"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Log.hpp"
-#include "engine/Resources.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/resources/Resources.hpp"
 
 namespace quarry {
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/TypeName.hpp"
+#include "engine/scene/TypeName.hpp"
 #include "model/config/AssetFormatError.hpp"
 #include "model/config/ConfigJson.hpp"
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/config/LevelCompleteCardReward.hpp"
 #include "model/config/LevelCompleteIncomeReward.hpp"
 #include "model/enums/CardType.hpp"

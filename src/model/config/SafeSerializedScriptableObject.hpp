@@ -2,7 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 
 namespace quarry {
 

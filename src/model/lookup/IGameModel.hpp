@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/enums/GameWorkspace.hpp"
 
 namespace quarry {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/config/SpinWheelConfigVO.hpp"
 
 namespace quarry {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Log.hpp"
+#include "engine/log/Log.hpp"
 #include "model/config/LoadAsset.hpp"
 
 namespace quarry {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/Engine.hpp"
-#include "engine/Log.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/loop/Engine.hpp"
 #include "model/config/LoadAsset.hpp"
 
 namespace quarry {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/RandomSource.hpp"
+#include "engine/platform/RandomSource.hpp"
 #include "model/config/CD_SpinWheelDataList.hpp"
 #include "model/lookup/ISpinWheelListModel.hpp"
 #include "toolkit/IInjectable.hpp"

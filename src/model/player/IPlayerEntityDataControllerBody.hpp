@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/Vector2Int.hpp"
 #include "model/enums/EntityType.hpp"
 

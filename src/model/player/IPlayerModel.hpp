@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/Vector2Int.hpp"
 #include "model/enums/AssetBundleType.hpp"
 #include "model/enums/CurrencyType.hpp"

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/records/PlayerCardData.hpp"
 
 namespace quarry {

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.hpp"
+#include "engine/loop/Engine.hpp"
 #include "model/config/ConfigJson.hpp"
 #include "model/config/EntityConfigVO.hpp"
 #include "model/config/LevelNodeEntityData.hpp"

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.hpp"
-#include "engine/PreferencesStore.hpp"
-#include "engine/SaveDatabase.hpp"
-#include "engine/SaveStore.hpp"
+#include "engine/loop/Engine.hpp"
+#include "engine/storage/PreferencesStore.hpp"
+#include "engine/storage/SaveDatabase.hpp"
+#include "engine/storage/SaveStore.hpp"
 #include "model/config/LoadAsset.hpp"
 #include "model/player/SaveLoadStrings.hpp"
 #include "model/player/SaveLoadUtils.hpp"

@@ -3,14 +3,10 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/storage/Fwd.hpp"
 #include "model/player/IPlayerModel.hpp"
 #include "model/player/RD_PlayerData.hpp"
 #include "toolkit/IInjectable.hpp"
-
-namespace engine {
-class PreferencesStore;
-class SaveStore;
-}  // namespace engine
 
 namespace quarry {
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/LocalDateTime.hpp"
+#include "engine/time/LocalDateTime.hpp"
 #include "model/config/AssetFormatError.hpp"
 #include "model/config/ConfigJson.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/bundles/PlayerAssetBundleController.hpp"
 #include "model/player/DiamondCurrencyData.hpp"
 #include "model/player/ElixirCurrencyData.hpp"

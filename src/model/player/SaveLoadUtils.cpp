@@ -1,7 +1,7 @@
 #include "model/player/SaveLoadUtils.hpp"
 
-#include "engine/Log.hpp"
-#include "engine/SaveStore.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/storage/SaveStore.hpp"
 #include "model/player/SaveThrottle.hpp"
 
 namespace quarry {

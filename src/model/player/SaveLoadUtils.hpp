@@ -8,12 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/TypeName.hpp"
+#include "engine/scene/TypeName.hpp"
+#include "engine/storage/Fwd.hpp"
 #include "model/config/AssetFormatError.hpp"
-
-namespace engine {
-class SaveStore;
-}
 
 namespace quarry {
 

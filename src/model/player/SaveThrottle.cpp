@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/SaveStore.hpp"
+#include "engine/storage/SaveStore.hpp"
 #include "toolkit/Runtime.hpp"
 
 namespace quarry {

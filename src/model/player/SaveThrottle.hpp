@@ -8,12 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Engine.hpp"
-#include "engine/Object.hpp"
-
-namespace engine {
-class SaveStore;
-}
+#include "engine/loop/Engine.hpp"
+#include "engine/scene/Object.hpp"
+#include "engine/storage/Fwd.hpp"
 
 namespace quarry {
 

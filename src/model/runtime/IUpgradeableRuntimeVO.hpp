@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/enums/EntityType.hpp"
 
 namespace quarry {

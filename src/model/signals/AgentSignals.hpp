@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Vector3.hpp"
+#include "engine/math/Vector3.hpp"
 #include "model/ModelFwd.hpp"
 #include "model/signals/AssignorSignals.hpp"
 #include "toolkit/Signal.hpp"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/ModelFwd.hpp"
 #include "model/Vector2Int.hpp"
 #include "model/enums/CurrencyChangeOperation.hpp"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/ModelFwd.hpp"
 #include "toolkit/Signal.hpp"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.hpp"
-#include "engine/Vector3.hpp"
+#include "engine/math/Vector3.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/ModelFwd.hpp"
 #include "model/Vector2Int.hpp"
 #include "toolkit/Signal.hpp"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/Object.hpp"
-#include "engine/Vector3.hpp"
+#include "engine/math/Vector3.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/ModelFwd.hpp"
 #include "toolkit/Signal.hpp"
 

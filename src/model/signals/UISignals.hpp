@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Object.hpp"
-#include "engine/Vector3.hpp"
+#include "engine/math/Vector3.hpp"
+#include "engine/scene/Object.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "toolkit/Signal.hpp"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Object.hpp"
+#include "engine/scene/Object.hpp"
 #include "model/ModelFwd.hpp"
 #include "toolkit/Signal.hpp"
 

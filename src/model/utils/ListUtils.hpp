@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/RandomSource.hpp"
+#include "engine/platform/RandomSource.hpp"
 
 namespace quarry {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/Log.hpp"
-#include "engine/TypeName.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/scene/TypeName.hpp"
 
 namespace quarry {
 

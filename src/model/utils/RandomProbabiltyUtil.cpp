@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/RandomSource.hpp"
+#include "engine/platform/RandomSource.hpp"
 
 namespace quarry {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/CaptureLogSink.hpp"
-#include "engine/Template.hpp"
+#include "engine/log/CaptureLogSink.hpp"
+#include "engine/resources/Template.hpp"
 
 namespace quarry {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/CaptureLogSink.hpp"
-#include "engine/PreferencesStore.hpp"
-#include "engine/SaveDatabase.hpp"
+#include "engine/log/CaptureLogSink.hpp"
+#include "engine/storage/PreferencesStore.hpp"
+#include "engine/storage/SaveDatabase.hpp"
 #include "support/TempFolder.hpp"
 
 namespace quarry {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.hpp"
-#include "framework/MVCContext.hpp"
-#include "framework/MVCContextRoot.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "framework/context/MVCContext.hpp"
+#include "framework/context/MVCContextRoot.hpp"
 #include "model/commands/AddCardsCommand.hpp"
 #include "model/commands/AddDiamondCurrencyCommand.hpp"
 #include "model/commands/AddElixirCurrencyCommand.hpp"

@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/CaptureLogSink.hpp"
-#include "engine/Resources.hpp"
+#include "engine/log/CaptureLogSink.hpp"
+#include "engine/resources/Resources.hpp"
 #include "model/config/ConfigJson.hpp"
 
 namespace quarry {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "engine/CaptureLogSink.hpp"
+#include "engine/log/CaptureLogSink.hpp"
 #include "model/config/CD_AgentDataList.hpp"
 #include "model/config/CD_ForgeUpgradeDataList.hpp"
 #include "model/config/CD_LevelDataList.hpp"

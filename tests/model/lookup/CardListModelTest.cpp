@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/CaptureLogSink.hpp"
+#include "engine/log/CaptureLogSink.hpp"
 #include "support/ResourceFolder.hpp"
 #include "toolkit/InjectionBinder.hpp"
 

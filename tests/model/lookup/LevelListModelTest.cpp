@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/CaptureLogSink.hpp"
+#include "engine/log/CaptureLogSink.hpp"
 #include "support/ResourceFolder.hpp"
 
 namespace quarry {

@@ -5,8 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "engine/CaptureLogSink.hpp"
-#include "engine/Engine.hpp"
+#include "engine/log/CaptureLogSink.hpp"
+#include "engine/loop/Engine.hpp"
 #include "support/ResourceFolder.hpp"
 
 namespace quarry {

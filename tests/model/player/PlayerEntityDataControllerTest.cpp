@@ -4,7 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.hpp"
+#include "engine/loop/Engine.hpp"
 #include "model/config/GateConfigVO.hpp"
 #include "model/config/LevelResourceEntityData.hpp"
 #include "model/config/ResourceConfigVO.hpp"

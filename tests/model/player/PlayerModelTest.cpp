@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/CaptureLogSink.hpp"
+#include "engine/log/CaptureLogSink.hpp"
 #include "model/config/GateConfigVO.hpp"
 #include "model/config/LevelResourceEntityData.hpp"
 #include "model/config/MiningCompleteChestReward.hpp"

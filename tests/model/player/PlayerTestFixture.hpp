@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Engine.hpp"
-#include "engine/PreferencesStore.hpp"
-#include "engine/SaveDatabase.hpp"
-#include "engine/SaveStore.hpp"
-#include "engine/SteppedMonotonicClock.hpp"
-#include "engine/SteppedWallClock.hpp"
+#include "engine/loop/Engine.hpp"
+#include "engine/storage/PreferencesStore.hpp"
+#include "engine/storage/SaveDatabase.hpp"
+#include "engine/storage/SaveStore.hpp"
+#include "engine/time/SteppedMonotonicClock.hpp"
+#include "engine/time/SteppedWallClock.hpp"
 #include "model/player/PlayerModel.hpp"
 #include "support/TempFolder.hpp"
 #include "toolkit/InjectionBinder.hpp"

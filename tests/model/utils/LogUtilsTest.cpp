@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/CaptureLogSink.hpp"
+#include "engine/log/CaptureLogSink.hpp"
 
 namespace game::model {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <deque>
 
-#include "engine/RandomSource.hpp"
+#include "engine/platform/RandomSource.hpp"
 
 namespace quarry::test {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Engine.hpp"
-#include "engine/GameObject.hpp"
+#include "engine/loop/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 

@@ -1,7 +1,0 @@
-#include "engine/Object.hpp"
-
-namespace engine {
-
-Object::~Object() = default;
-
-}  // namespace engine

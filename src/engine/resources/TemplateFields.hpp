@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/math/Color.hpp"
+#include "engine/math/Vector2.hpp"
+#include "engine/math/Vector3.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/TypeName.hpp"
+
+namespace engine {
+
+class TemplateInstantiation;
+
+/// The fields of one component of a template, as its factory reads them. A missing field gives the fallback;
+/// a field of the wrong kind gives the fallback after one error line naming the template, object and field.
+/// References name another object of the same template by a path relative to the component's object ("Icon",
+/// "../Title/Label", "." for the object itself); they are resolved once the whole tree exists, before any Awake.
+class TemplateFields {
+public:
+    TemplateFields(const nlohmann::json& fields, std::string_view typeName, TemplateInstantiation& instantiation,
+                   std::size_t node);
+
+    [[nodiscard]] float ReadFloat(std::string_view key, float fallback) const;
+    [[nodiscard]] int ReadInt(std::string_view key, int fallback) const;
+    [[nodiscard]] bool ReadBool(std::string_view key, bool fallback) const;
+    [[nodiscard]] std::string ReadString(std::string_view key, std::string fallback) const;
+    /// Written as [x, y].
+    [[nodiscard]] Vector2 ReadVector2(std::string_view key, Vector2 fallback) const;
+    /// Written as [x, y, z].
+    [[nodiscard]] Vector3 ReadVector3(std::string_view key, Vector3 fallback) const;
+    /// Written as [r, g, b, a], each from 0 to 1.
+    [[nodiscard]] Color ReadColor(std::string_view key, Color fallback) const;
+
+    /// `assign` runs in the second pass with the object the path leads to; a path that leads nowhere logs an
+    /// error and `assign` does not run. A missing or empty path is no reference.
+    void ReadReference(std::string_view key, std::function<void(GameObject&)> assign) const;
+
+    /// As `ReadReference`, with the first component of type T of that object; an object without one logs an error.
+    template <typename T>
+    void ReadComponentReference(std::string_view key, std::function<void(const std::shared_ptr<T>&)> assign) const {
+        ReadReference(key, [report = Reporter(key), assign = std::move(assign)](GameObject& object) {
+            if (auto component = object.GetComponent<T>()) {
+                assign(component);
+            } else {
+                report("leads to \"" + object.GetName() + "\", which has no " + TypeNameOf<T>());
+            }
+        });
+    }
+
+private:
+    using IsKind = bool (nlohmann::json::*)() const noexcept;
+
+    [[nodiscard]] const nlohmann::json* Find(std::string_view key) const;
+    template <typename T>
+    [[nodiscard]] T ReadOfKind(std::string_view key, T fallback, IsKind isKind, std::string_view expected) const;
+    [[nodiscard]] bool ReadNumbers(std::string_view key, float* values, std::size_t count) const;
+    [[nodiscard]] std::string Describe(std::string_view key) const;
+    void ReportWrongKind(std::string_view key, std::string_view expected) const;
+    /// Logs a problem of one field later, when references resolve.
+    [[nodiscard]] std::function<void(const std::string&)> Reporter(std::string_view key) const;
+
+    const nlohmann::json& fields;
+    std::string typeName;
+    TemplateInstantiation& instantiation;
+    std::size_t node;
+};
+
+}  // namespace engine

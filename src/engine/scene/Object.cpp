@@ -1,0 +1,7 @@
+#include "engine/scene/Object.hpp"
+
+namespace engine {
+
+Object::~Object() = default;
+
+}  // namespace engine

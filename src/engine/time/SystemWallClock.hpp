@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/time/IWallClock.hpp"
+
+namespace engine {
+
+/// The machine's local time (localtime_r).
+class SystemWallClock final : public IWallClock {
+public:
+    [[nodiscard]] LocalDateTime Now() const override;
+};
+
+}  // namespace engine

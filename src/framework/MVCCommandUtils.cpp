@@ -1,9 +1,0 @@
-#include "framework/MVCCommandUtils.hpp"
-
-namespace quarry {
-
-void MVCCommandUtils::ExecuteCommand(MVCCommandBody& command, const SequenceData& sequenceData) {
-    command.ExecuteWith(sequenceData);
-}
-
-}  // namespace quarry

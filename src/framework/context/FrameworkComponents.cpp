@@ -1,0 +1,14 @@
+#include "framework/context/FrameworkComponents.hpp"
+
+#include "engine/resources/ComponentRegistry.hpp"
+#include "framework/screen/ScreenLayer.hpp"
+#include "framework/screen/ScreenManager.hpp"
+
+namespace quarry {
+
+void FrameworkComponents::Register(engine::ComponentRegistry& registry) {
+    registry.Register<ScreenManager>("ScreenManager");
+    registry.Register<ScreenLayer>("ScreenLayer");
+}
+
+}  // namespace quarry

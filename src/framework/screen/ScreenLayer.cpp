@@ -1,0 +1,19 @@
+#include "framework/screen/ScreenLayer.hpp"
+
+#include <cassert>
+
+#include "engine/scene/GameObject.hpp"
+
+namespace quarry {
+
+std::size_t ScreenLayer::childCount() const {
+    return GetGameObject().ChildCount();
+}
+
+engine::GameObject& ScreenLayer::GetChild(std::size_t index) const {
+    const auto children = GetGameObject().GetChildren();
+    assert(index < children.size() && "no such child on the layer");
+    return *children[index];
+}
+
+}  // namespace quarry

@@ -1,0 +1,11 @@
+#include "framework/update/UpdateProviderEventHandler.hpp"
+
+namespace quarry {
+
+void UpdateProviderEventHandler::OnDestroy() {
+    onUpdate.Clear();
+    onFixedUpdate.Clear();
+    onLateUpdate.Clear();
+}
+
+}  // namespace quarry

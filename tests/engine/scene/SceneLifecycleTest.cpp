@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "support/HookRecorder.hpp"
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing_support::HookRecorder;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class SceneLifecycleTest : public testing::Test {
+public:
+    std::shared_ptr<HookRecorder> Add(engine::GameObject& object, const std::string& label) {
+        return object.AddComponent<HookRecorder>(label, journal);
+    }
+    std::vector<std::string> Take() { return std::exchange(*journal, {}); }
+
+    engine::Engine engine;
+    engine::Scene& scene = engine.GetScene();
+    std::shared_ptr<std::vector<std::string>> journal = std::make_shared<std::vector<std::string>>();
+};
+
+struct Scenario {
+    const char* name;
+    std::function<void(SceneLifecycleTest&)> act;
+    std::vector<std::string> expected;
+};
+
+}  // namespace
+
+TEST_F(SceneLifecycleTest, ScenarioTable) {
+    // Fixed steps are switched off so that each frame reads Start, Update, LateUpdate.
+    const std::vector<Scenario> scenarios{
+        {"created active: Awake and OnEnable at once, Start before the first Update",
+         [](SceneLifecycleTest& t) {
+             auto object = t.scene.CreateGameObject("a");
+             t.Add(*object, "A");
+             t.engine.RunFrame(kFrame);
+         },
+         {"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}},
+        {"created inactive: nothing until activated",
+         [](SceneLifecycleTest& t) {
+             auto object = t.scene.CreateGameObject("a");
+             object->SetActive(false);
+             t.Add(*object, "A");
+             t.engine.RunFrame(kFrame);
+             t.journal->push_back("-- activate");
+             object->SetActive(true);
+             t.engine.RunFrame(kFrame);
+         },
+         {"-- activate", "A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}},
+        {"disabled component: Awake only; enabling runs OnEnable, Start comes in the next frame",
+         [](SceneLifecycleTest& t) {
+             auto object = t.scene.CreateGameObject("a");
+             auto component = std::make_shared<HookRecorder>("A", t.journal);
+             component->SetEnabled(false);
+             object->AttachComponent(component);
+             t.engine.RunFrame(kFrame);
+             component->SetEnabled(true);
+             t.engine.RunFrame(kFrame);
+         },
+         {"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}},
+        {"deactivating a parent disables the components below it",
+         [](SceneLifecycleTest& t) {
+             auto parent = t.scene.CreateGameObject("parent");
+             auto child = parent->CreateChild("child");
+             t.Add(*parent, "P");
+             t.Add(*child, "C");
+             t.Take();
+             parent->SetActive(false);
+             t.engine.RunFrame(kFrame);
+             EXPECT_FALSE(child->IsActiveInHierarchy());
+             EXPECT_TRUE(child->IsActiveSelf());
+         },
+         {"P.OnDisable", "C.OnDisable"}},
+        {"destroyed during another component's Update: no more hooks, then OnDisable and OnDestroy at frame end",
+         [](SceneLifecycleTest& t) {
+             auto first = t.scene.CreateGameObject("first");
+             auto second = t.scene.CreateGameObject("second");
+             auto killer = t.Add(*first, "A");
+             t.Add(*second, "B");
+             t.engine.RunFrame(kFrame);
+             t.Take();
+             killer->onUpdate = [&t, second] { t.scene.Destroy(*second); };
+             t.engine.RunFrame(kFrame);
+         },
+         {"A.Update", "A.LateUpdate", "B.OnDisable", "B.OnDestroy"}},
+        {"created during Update: Awake and OnEnable at once, Start and first Update next frame",
+         [](SceneLifecycleTest& t) {
+             auto first = t.scene.CreateGameObject("first");
+             auto spawner = t.Add(*first, "A");
+             t.engine.RunFrame(kFrame);
+             t.Take();
+             spawner->onUpdate = [&t, spawned = false]() mutable {
+                 if (!std::exchange(spawned, true)) {
+                     t.Add(*t.scene.CreateGameObject("late"), "N");
+                 }
+             };
+             t.engine.RunFrame(kFrame);
+             t.journal->push_back("-- next frame");
+             t.engine.RunFrame(kFrame);
+         },
+         {"A.Update", "N.Awake", "N.OnEnable", "A.LateUpdate", "-- next frame", "N.Start", "A.Update", "N.Update",
+          "A.LateUpdate", "N.LateUpdate"}},
+        {"a creation batch wakes every object before any of them starts, parent before children",
+         [](SceneLifecycleTest& t) {
+             engine::ObjectDescription description;
+             description.name = "root";
+             description.components.push_back([&t](engine::GameObject& o) { t.Add(o, "R"); });
+             engine::ObjectDescription child;
+             child.name = "child";
+             child.components.push_back([&t](engine::GameObject& o) { t.Add(o, "C"); });
+             description.children.push_back(child);
+             t.scene.Instantiate(description);
+             t.journal->push_back("-- frame");
+             t.engine.RunFrame(kFrame);
+         },
+         {"R.Awake", "R.OnEnable", "C.Awake", "C.OnEnable", "-- frame", "R.Start", "C.Start", "R.Update", "C.Update",
+          "R.LateUpdate", "C.LateUpdate"}},
+    };
+    for (const Scenario& scenario : scenarios) {
+        SCOPED_TRACE(scenario.name);
+        engine::Engine::Current().GetScene().DestroyAll();
+        engine.RunFrame(kFrame);
+        engine.GetClock().SetFixedDeltaTime(0.0f);
+        Take();
+        scenario.act(*this);
+        EXPECT_THAT(Take(), ElementsAreArray(scenario.expected));
+    }
+}
+
+TEST_F(SceneLifecycleTest, DestroyedObjectIsSkippedByLookupsButNotByParentTraversal) {
+    auto root = scene.CreateGameObject("root");
+    auto rootComponent = Add(*root, "R");
+    auto child = root->CreateChild("child");
+    auto childComponent = Add(*child, "C");
+
+    scene.Destroy(*root);
+
+    EXPECT_EQ(root->GetComponent<HookRecorder>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<HookRecorder>(true), nullptr);
+    EXPECT_THAT(root->GetChildren(), IsEmpty());
+    EXPECT_EQ(scene.FindRoot("root"), nullptr);
+    EXPECT_EQ(child->GetComponentInParent<HookRecorder>(), childComponent);
+    EXPECT_EQ(child->GetParent(), root.get());
+    EXPECT_EQ(childComponent->GetGameObject().GetName(), "child");  // memory stays valid until the sweep
+
+    Take();
+    engine.RunFrame(kFrame);
+    EXPECT_THAT(Take(), ElementsAre("R.OnDisable", "R.OnDestroy", "C.OnDisable", "C.OnDestroy"));
+}
+
+TEST_F(SceneLifecycleTest, DestroyingAComponentLeavesItsObject) {
+    auto object = scene.CreateGameObject("a");
+    auto doomed = Add(*object, "A");
+    auto kept = Add(*object, "B");
+    scene.Destroy(*doomed);
+    EXPECT_EQ(object->GetComponent<HookRecorder>(), kept);
+    engine.RunFrame(kFrame);
+    EXPECT_EQ(object->GetComponents<HookRecorder>().size(), 1u);
+    EXPECT_FALSE(doomed->IsActiveAndEnabled());
+}
+
+TEST_F(SceneLifecycleTest, StartRunsBeforeTheFirstFixedUpdate) {
+    auto object = scene.CreateGameObject("a");
+    Add(*object, "A");
+    Take();
+    engine.GetClock().SetFixedDeltaTime(kFrame / 2);
+    engine.RunFrame(kFrame);  // the new component is not started when this frame's fixed steps run
+    engine.RunFrame(kFrame);
+    EXPECT_THAT(Take(), ElementsAre("A.Start", "A.Update", "A.LateUpdate", "A.FixedUpdate", "A.FixedUpdate", "A.Update",
+                                    "A.LateUpdate"));
+}
+
+TEST_F(SceneLifecycleTest, UnloadKeepsObjectsThatSurviveASceneChange) {
+    auto kept = scene.CreateGameObject("kept");
+    kept->SetSurvivesSceneChange(true);
+    scene.CreateGameObject("dropped");
+    scene.Unload();
+    engine.RunFrame(kFrame);
+    ASSERT_EQ(scene.RootObjects().size(), 1u);
+    EXPECT_EQ(scene.RootObjects()[0]->GetName(), "kept");
+}
+
+TEST_F(SceneLifecycleTest, ReparentingUnderAnInactiveParentDisables) {
+    auto inactive = scene.CreateGameObject("inactive");
+    inactive->SetActive(false);
+    auto mover = scene.CreateGameObject("mover");
+    Add(*mover, "M");
+    Take();
+    mover->SetParent(inactive.get());
+    EXPECT_THAT(Take(), ElementsAre("M.OnDisable"));
+    mover->SetParent(nullptr);
+    EXPECT_THAT(Take(), ElementsAre("M.OnEnable"));
+}
