@@ -1,0 +1,3 @@
+#include "AllocationCounter.hpp"
+
+#include <new>

@@ -1,0 +1,2 @@
+#include "engine/log/Log.hpp"
+#include "startup/Launcher.hpp"

@@ -1,0 +1,2 @@
+#include "Clock.hpp"
+#include "engine/scene/Object.hpp"

@@ -1,0 +1,2 @@
+#include "framework/mediation/MVCView.hpp"
+#include "world/GridView.hpp"

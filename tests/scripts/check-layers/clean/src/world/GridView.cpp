@@ -1,0 +1,3 @@
+#include "world/GridView.hpp"
+#include "gameplay/Mining.hpp"
+#include "model/ModelFwd.hpp"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "support/TempFolder.hpp"
+#include "toolkit/Injector.hpp"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/storage/SaveStore.hpp"
+#include "support/HookRecorder.hpp"

@@ -1,0 +1,2 @@
+#include "AllocationCounter.hpp"
+#include "framework/context/MVCContext.hpp"

@@ -1,0 +1,4 @@
+#include "engine/time/Clock.hpp"
+
+#include <SDL.h>
+#include "toolkit/Signal.hpp"

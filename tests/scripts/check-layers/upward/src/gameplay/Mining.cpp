@@ -1,0 +1,2 @@
+#include "analytics/MineEventCommand.hpp"
+#include "model/ModelFwd.hpp"

@@ -1,0 +1,2 @@
+#include "model/player/PlayerModel.hpp"
+#include "world/GridView.hpp"

@@ -1,0 +1,1 @@
+#include "analytics/MineEventCommand.hpp"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/resources/Resources.hpp"
+#include "toolkit/Value.hpp"
