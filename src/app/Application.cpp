@@ -62,11 +62,8 @@ bool Application::PrepareDataFolder() const {
 }
 
 int Application::Run() {
-    engine::StderrLogSink stderrSink;
-    engine::Log::AddSink(stderrSink);
-    const int code = RunLogged();
-    engine::Log::RemoveSink(stderrSink);
-    return code;
+    const engine::StderrLogSink stderrSink;
+    return RunLogged();
 }
 
 int Application::RunLogged() {
@@ -74,11 +71,8 @@ int Application::RunLogged() {
         engine::Log::Error(kSender, "cannot use the data folder " + options.dataDir.string());
         return kExitBadDataFolder;
     }
-    engine::FileLogSink fileSink(options.dataDir / "quarry.log");
-    engine::Log::AddSink(fileSink);
-    const int code = RunWithStores();
-    engine::Log::RemoveSink(fileSink);
-    return code;
+    const engine::FileLogSink fileSink(options.dataDir / "quarry.log");
+    return RunWithStores();
 }
 
 int Application::RunWithStores() {

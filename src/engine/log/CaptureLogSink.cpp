@@ -2,17 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/log/Log.hpp"
-
 namespace engine {
-
-CaptureLogSink::CaptureLogSink() {
-    Log::AddSink(*this);
-}
-
-CaptureLogSink::~CaptureLogSink() {
-    Log::RemoveSink(*this);
-}
 
 void CaptureLogSink::Write(const LogEntry& entry) {
     entries.push_back(entry);

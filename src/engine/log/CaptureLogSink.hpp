@@ -4,18 +4,13 @@
 #include <vector>
 
 #include "engine/log/ILogSink.hpp"
+#include "engine/log/LogSinkAttachment.hpp"
 
 namespace engine {
 
-/// Keeps every entry written while it is alive; tests read them back. Attaches itself on construction and
-/// detaches on destruction.
+/// Keeps every entry written while it is alive; tests read them back. Attached to the log for its lifetime.
 class CaptureLogSink final : public ILogSink {
 public:
-    CaptureLogSink();
-    ~CaptureLogSink() override;
-    CaptureLogSink(const CaptureLogSink&) = delete;
-    CaptureLogSink& operator=(const CaptureLogSink&) = delete;
-
     void Write(const LogEntry& entry) override;
 
     [[nodiscard]] const std::vector<LogEntry>& Entries() const { return entries; }
@@ -28,6 +23,7 @@ public:
 
 private:
     std::vector<LogEntry> entries;
+    LogSinkAttachment attachment{*this};
 };
 
 }  // namespace engine

@@ -5,10 +5,12 @@
 #include <memory>
 
 #include "engine/log/ILogSink.hpp"
+#include "engine/log/LogSinkAttachment.hpp"
 
 namespace engine {
 
-/// Appends the same lines as the stderr sink to a file (the data folder's log).
+/// Appends the same lines as the stderr sink to a file (the data folder's log) while it is alive (attached to the
+/// log for its lifetime).
 class FileLogSink final : public ILogSink {
 public:
     /// Opens the file for appending; `IsOpen()` tells whether that worked.
@@ -22,6 +24,7 @@ private:
         void operator()(std::FILE* f) const noexcept { std::fclose(f); }
     };
     std::unique_ptr<std::FILE, FileClose> file;
+    LogSinkAttachment attachment{*this};
 };
 
 }  // namespace engine

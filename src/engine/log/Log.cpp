@@ -22,8 +22,7 @@ void Log::Write(LogLevel level, std::string_view sender, std::string_view messag
     const LogEntry entry{level, std::string(sender), std::string(message)};
     auto& sinks = Sinks();
     if (sinks.empty()) {
-        StderrLogSink fallback;
-        fallback.Write(entry);
+        StderrLogSink::Print(entry);
         return;
     }
     // A sink may log while writing; a copy keeps the walk valid if it also adds or removes sinks.

@@ -17,7 +17,7 @@ public:
     static void Error(std::string_view sender, std::string_view message);
     static void Write(LogLevel level, std::string_view sender, std::string_view message);
 
-    /// Warning: the sink must stay alive until it is removed.
+    /// Warning: the sink must stay alive until it is removed; a `LogSinkAttachment` pairs the two by scope.
     static void AddSink(ILogSink& sink);
     static void RemoveSink(ILogSink& sink);
 

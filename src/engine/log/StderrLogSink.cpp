@@ -21,6 +21,10 @@ std::string StderrLogSink::Format(const LogEntry& entry) {
 }
 
 void StderrLogSink::Write(const LogEntry& entry) {
+    Print(entry);
+}
+
+void StderrLogSink::Print(const LogEntry& entry) {
     const std::string line = Format(entry) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
