@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/log/CaptureLogSink.hpp"
@@ -63,45 +64,45 @@ TEST_P(EngineFrameHookCaseTest, HooksChangedDuringAFrameTakeEffectAsTheyShould) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EngineFrameHookCaseTest,
-                         testing::Values(HookCase{"removing_a_later_hook_skips_it_at_once",
-                                                  [](EngineFrameHookTest& t) {
-                                                      auto later = std::make_shared<engine::Engine::ListenerId>(0);
-                                                      t.AddWriter("first",
-                                                                  [&t, later] { t.engine.RemoveFrameHook(*later); });
-                                                      *later = t.AddWriter("later");
-                                                  },
-                                                  {"first", "-- next frame", "first"},
-                                                  {}},
-                                         HookCase{"a_hook_removing_itself_keeps_what_it_captured_until_its_call_ends",
-                                                  [](EngineFrameHookTest& t) {
-                                                      auto self = std::make_shared<engine::Engine::ListenerId>(0);
-                                                      *self = t.engine.AddFrameHook(kPhase, [&t, self] {
-                                                          t.engine.RemoveFrameHook(*self);
-                                                          t.journal.push_back("once");
-                                                      });
-                                                      t.AddWriter("after");
-                                                  },
-                                                  {"once", "after", "-- next frame", "after"},
-                                                  {}},
-                                         HookCase{"a_hook_added_during_a_frame_first_runs_the_next_frame",
-                                                  [](EngineFrameHookTest& t) {
-                                                      t.AddWriter("first", [&t, hasAdded = false]() mutable {
-                                                          if (!std::exchange(hasAdded, true)) {
-                                                              t.AddWriter("added");
-                                                          }
-                                                      });
-                                                  },
-                                                  {"first", "-- next frame", "first", "added"},
-                                                  {}},
-                                         HookCase{"a_throwing_hook_is_logged_the_others_run_and_it_is_called_again",
-                                                  [](EngineFrameHookTest& t) {
-                                                      t.AddWriter("throwing",
-                                                                  [] { throw std::runtime_error("cart derailed"); });
-                                                      t.AddWriter("after");
-                                                  },
-                                                  {"throwing", "after", "-- next frame", "throwing", "after"},
-                                                  {"Engine => Exception in a listener: cart derailed"}}),
+const std::vector<HookCase> kHookCases{
+    HookCase{"removing_a_later_hook_skips_it_at_once",
+             [](EngineFrameHookTest& t) {
+                 auto later = std::make_shared<engine::Engine::ListenerId>(0);
+                 t.AddWriter("first", [&t, later] { t.engine.RemoveFrameHook(*later); });
+                 *later = t.AddWriter("later");
+             },
+             {"first", "-- next frame", "first"},
+             {}},
+    HookCase{"a_hook_removing_itself_keeps_what_it_captured_until_its_call_ends",
+             [](EngineFrameHookTest& t) {
+                 auto self = std::make_shared<engine::Engine::ListenerId>(0);
+                 *self = t.engine.AddFrameHook(kPhase, [&t, self] {
+                     t.engine.RemoveFrameHook(*self);
+                     t.journal.push_back("once");
+                 });
+                 t.AddWriter("after");
+             },
+             {"once", "after", "-- next frame", "after"},
+             {}},
+    HookCase{"a_hook_added_during_a_frame_first_runs_the_next_frame",
+             [](EngineFrameHookTest& t) {
+                 t.AddWriter("first", [&t, hasAdded = false]() mutable {
+                     if (!std::exchange(hasAdded, true)) {
+                         t.AddWriter("added");
+                     }
+                 });
+             },
+             {"first", "-- next frame", "first", "added"},
+             {}},
+    HookCase{"a_throwing_hook_is_logged_the_others_run_and_it_is_called_again",
+             [](EngineFrameHookTest& t) {
+                 t.AddWriter("throwing", [] { throw std::runtime_error("cart derailed"); });
+                 t.AddWriter("after");
+             },
+             {"throwing", "after", "-- next frame", "throwing", "after"},
+             {"Engine => Exception in a listener: cart derailed"}}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EngineFrameHookCaseTest, testing::ValuesIn(kHookCases),
                          [](const testing::TestParamInfo<HookCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
