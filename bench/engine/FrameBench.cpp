@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <memory>
+
 #include "AllocationCounter.hpp"
 #include "engine/loop/Engine.hpp"
+#include "engine/loop/FramePhase.hpp"
 #include "engine/scene/GameObject.hpp"
 
 namespace {
@@ -34,6 +38,30 @@ void BM_FrameOfTenThousandComponents(benchmark::State& state) {
         benchmark::Counter(frames * 10000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOfTenThousandComponents)->Unit(benchmark::kMicrosecond);
+
+/// What a frame hook keeps alive: the service that hooked in (a save throttle, a tween runner).
+struct HookOwner {
+    int framesSeen = 0;
+};
+
+// One frame of an empty scene with a hook in every frame phase, each keeping its owner alive through a captured
+// shared_ptr as our lifetime rule asks. Goal: no allocation per frame.
+void BM_FrameWithHooksThatKeepTheirOwner(benchmark::State& state) {
+    engine::Engine engine;
+    auto owner = std::make_shared<HookOwner>();
+    for (std::size_t phase = 0; phase < engine::kFramePhaseCount; ++phase) {
+        engine.AddFrameHook(static_cast<engine::FramePhase>(phase), [owner] { ++owner->framesSeen; });
+    }
+    engine.RunFrame(1.0f / 60);
+    const std::uint64_t before = AllocationCount();
+    for (auto _ : state) {
+        engine.RunFrame(1.0f / 60);
+    }
+    benchmark::DoNotOptimize(owner->framesSeen);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FrameWithHooksThatKeepTheirOwner);
 
 }  // namespace
 

@@ -1,11 +1,10 @@
 #include "engine/loop/Engine.hpp"
 
-#include <algorithm>
 #include <cassert>
-#include <exception>
-#include <string>
+#include <cstdint>
+#include <random>
+#include <string_view>
 
-#include "engine/log/Log.hpp"
 #include "engine/time/SteppedMonotonicClock.hpp"
 #include "engine/time/SteppedWallClock.hpp"
 #include "engine/time/SystemMonotonicClock.hpp"
@@ -21,16 +20,7 @@ std::uint64_t FreshSeed() {
     return std::random_device{}();
 }
 
-template <typename Callback, typename... Args>
-void InvokeGuarded(const Callback& callback, Args... args) {
-    try {
-        callback(args...);
-    } catch (const std::exception& error) {
-        Log::Error("Engine", std::string("Exception in a listener: ") + error.what());
-    } catch (...) {
-        Log::Error("Engine", "Exception of an unknown type in a listener");
-    }
-}
+constexpr std::string_view kSender = "Engine";
 
 }  // namespace
 
@@ -105,7 +95,7 @@ void Engine::RunFrame(float unscaledSeconds) {
 
 Engine::ListenerId Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     const ListenerId id = nextListenerId++;
-    frameHooks[static_cast<std::size_t>(phase)].push_back({id, std::move(hook)});
+    frameHooks[static_cast<std::size_t>(phase)].Add(id, std::move(hook));
     return id;
 }
 
@@ -114,49 +104,30 @@ void Engine::RemoveFrameHook(ListenerId id) {
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    Notify(frameHooks[static_cast<std::size_t>(phase)]);
-}
-
-template <typename Callback, typename... Args>
-void Engine::Notify(ListenerList<Callback>& listeners, Args... args) {
-    // A listener may add or remove listeners: those added now first run next time, removed ones are skipped.
-    const std::size_t count = listeners.size();
-    for (std::size_t i = 0; i < count && i < listeners.size(); ++i) {
-        if (listeners[i].callback) {
-            const Callback callback = listeners[i].callback;
-            InvokeGuarded(callback, args...);
-        }
-    }
-    listeners.erase(
-        std::remove_if(listeners.begin(), listeners.end(), [](const auto& listener) { return !listener.callback; }),
-        listeners.end());
+    frameHooks[static_cast<std::size_t>(phase)].Call(kSender);
 }
 
 Engine::ListenerId Engine::AddPauseListener(std::function<void(bool)> listener) {
     const ListenerId id = nextListenerId++;
-    pauseListeners.push_back({id, std::move(listener)});
+    pauseListeners.Add(id, std::move(listener));
     return id;
 }
 
 Engine::ListenerId Engine::AddQuitListener(std::function<void()> listener) {
     const ListenerId id = nextListenerId++;
-    quitListeners.push_back({id, std::move(listener)});
+    quitListeners.Add(id, std::move(listener));
     return id;
 }
 
 void Engine::RemoveListener(ListenerId id) {
-    auto clear = [id](auto& list) {
-        for (auto& listener : list) {
-            if (listener.id == id) {
-                listener.callback = nullptr;
-            }
-        }
-    };
     for (auto& hooks : frameHooks) {
-        clear(hooks);
+        if (hooks.Remove(id)) {
+            return;
+        }
     }
-    clear(pauseListeners);
-    clear(quitListeners);
+    if (!pauseListeners.Remove(id)) {
+        quitListeners.Remove(id);
+    }
 }
 
 void Engine::SetPaused(bool paused) {
@@ -164,7 +135,7 @@ void Engine::SetPaused(bool paused) {
         return;
     }
     isPaused = paused;
-    Notify(pauseListeners, paused);
+    pauseListeners.Call(kSender, paused);
 }
 
 void Engine::Shutdown() {
@@ -172,7 +143,7 @@ void Engine::Shutdown() {
         return;
     }
     hasShutDown = true;
-    Notify(quitListeners);
+    quitListeners.Call(kSender);
     scene.DestroyAll();
     scene.SweepDestroyed();
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
+#include "engine/events/GuardedListenerList.hpp"
 #include "engine/loop/EngineSettings.hpp"
 #include "engine/loop/FramePhase.hpp"
 #include "engine/platform/GuidSource.hpp"
@@ -25,7 +24,7 @@ class SteppedWallClock;
 /// pause / resume / quit events. One exists at a time and is reachable through `Engine::Current()`.
 class Engine {
 public:
-    using ListenerId = std::uint64_t;
+    using ListenerId = engine::ListenerId;
 
     explicit Engine(const EngineSettings& settings = {});
     /// Destroys every object (their OnDisable/OnDestroy run); quit listeners are told only by `Shutdown`.
@@ -53,6 +52,8 @@ public:
     // --- Frames ---
     /// Runs one whole frame of `unscaledSeconds` (see FramePhase for the order).
     void RunFrame(float unscaledSeconds);
+    /// Order and errors of hooks and listeners: see GuardedListenerList; the sender of their error lines is
+    /// "Engine".
     ListenerId AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(ListenerId id);
 
@@ -69,17 +70,7 @@ public:
     void Shutdown();
 
 private:
-    template <typename Callback>
-    struct Listener {
-        ListenerId id = 0;
-        Callback callback;
-    };
-    template <typename Callback>
-    using ListenerList = std::vector<Listener<Callback>>;
-
     void RunHooks(FramePhase phase);
-    template <typename Callback, typename... Args>
-    void Notify(ListenerList<Callback>& listeners, Args... args);
 
     Clock clock;
     RoutineScheduler routines{clock};
@@ -89,9 +80,9 @@ private:
     SteppedMonotonicClock* steppedMonotonicClock = nullptr;
     std::shared_ptr<RandomSource> random;
     GuidSource guids;
-    std::array<ListenerList<std::function<void()>>, 4> frameHooks;
-    ListenerList<std::function<void(bool)>> pauseListeners;
-    ListenerList<std::function<void()>> quitListeners;
+    std::array<GuardedListenerList<>, kFramePhaseCount> frameHooks;
+    GuardedListenerList<bool> pauseListeners;
+    GuardedListenerList<> quitListeners;
     ListenerId nextListenerId = 1;
     bool isPaused = false;
     bool isQuitRequested = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -8,5 +9,7 @@ namespace engine {
 /// Order within a frame: InputPoll, fixed steps, Start, Update, routines, Animation, LateUpdate, Draw,
 /// end-of-frame routines, EndOfFrame, deferred destruction.
 enum class FramePhase : std::uint8_t { InputPoll = 0, Animation = 1, Draw = 2, EndOfFrame = 3 };
+/// How many FramePhase values there are: a new phase raises it.
+inline constexpr std::size_t kFramePhaseCount = 4;
 
 }  // namespace engine

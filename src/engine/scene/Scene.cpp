@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "engine/log/Log.hpp"
 #include "engine/loop/Engine.hpp"
@@ -122,11 +123,32 @@ void Scene::OnActivityChanged(GameObject& object, bool nowActive) {
     }
 }
 
+// Hooks run during a walk over children may move, add or destroy children, so every such walk goes through
+// here: it walks a snapshot and skips a child that no longer has this parent (one moved away belongs to its new
+// place now), then walks the children added meanwhile the same way, until none is new.
+template <typename Visit>
+void Scene::ForEachChildThatStays(GameObject& parent, const Visit& visit) {
+    std::vector<std::shared_ptr<GameObject>> walked;
+    std::vector<std::shared_ptr<GameObject>> snapshot = parent.children;
+    while (!snapshot.empty()) {
+        for (const auto& child : snapshot) {
+            if (child->parent == &parent) {
+                visit(*child);
+            }
+        }
+        walked.insert(walked.end(), snapshot.begin(), snapshot.end());
+        std::sort(walked.begin(), walked.end());
+        snapshot.clear();
+        std::copy_if(parent.children.begin(), parent.children.end(), std::back_inserter(snapshot),
+                     [&walked](const auto& child) { return !std::binary_search(walked.begin(), walked.end(), child); });
+    }
+}
+
 void Scene::ActivateTree(GameObject& object) {
     if (!object.isActiveSelf) {
         return;
     }
-    // Hooks may add components or children: walk by index over what exists now.
+    // A component added by a hook meanwhile wakes by itself: walk the ones that exist now.
     const std::size_t componentCount = object.components.size();
     for (std::size_t i = 0; i < componentCount; ++i) {
         const std::shared_ptr<Component> component = object.components[i];
@@ -136,13 +158,11 @@ void Scene::ActivateTree(GameObject& object) {
             Activate(*component);
         }
     }
-    const std::size_t childCount = object.children.size();
-    for (std::size_t i = 0; i < childCount && i < object.children.size(); ++i) {
-        const std::shared_ptr<GameObject> child = object.children[i];
+    ForEachChildThatStays(object, [this, &object](GameObject& child) {
         if (object.IsActiveInHierarchy()) {
-            ActivateTree(*child);
+            ActivateTree(child);
         }
-    }
+    });
 }
 
 void Scene::DeactivateTree(GameObject& object) {
@@ -152,13 +172,11 @@ void Scene::DeactivateTree(GameObject& object) {
         Deactivate(*component);
         engine.Routines().StopAllOf(*component);
     }
-    const std::size_t childCount = object.children.size();
-    for (std::size_t i = 0; i < childCount && i < object.children.size(); ++i) {
-        const std::shared_ptr<GameObject> child = object.children[i];
-        if (child->isActiveSelf) {
-            DeactivateTree(*child);
+    ForEachChildThatStays(object, [this](GameObject& child) {
+        if (child.isActiveSelf) {
+            DeactivateTree(child);
         }
-    }
+    });
 }
 
 void Scene::OnComponentEnabledChanged(Component& component) {
@@ -315,10 +333,7 @@ void Scene::DestroyTree(GameObject& object) {
         const std::shared_ptr<Component> component = object.components[i];
         DestroyComponentNow(*component);
     }
-    for (std::size_t i = 0; i < object.children.size(); ++i) {
-        const std::shared_ptr<GameObject> child = object.children[i];
-        DestroyTree(*child);
-    }
+    ForEachChildThatStays(object, [this](GameObject& child) { DestroyTree(child); });
 }
 
 void Scene::DestroyComponentNow(Component& component) {

@@ -87,6 +87,8 @@ private:
 
     void Activate(Component& component);
     void Deactivate(Component& component);
+    template <typename Visit>
+    static void ForEachChildThatStays(GameObject& parent, const Visit& visit);
     void ActivateTree(GameObject& object);
     void DeactivateTree(GameObject& object);
     void QueueStart(Component& component);

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/loop/Engine.hpp"
@@ -204,3 +209,132 @@ TEST_F(SceneLifecycleTest, ReparentingUnderAnInactiveParentDisables) {
     mover->SetParent(nullptr);
     EXPECT_THAT(Take(), ElementsAre("M.OnEnable"));
 }
+
+namespace {
+
+/// Records its hooks like HookRecorder and runs a chosen edit of the hierarchy inside Awake, OnDisable or OnDestroy.
+class EditingRecorder final : public HookRecorder {
+public:
+    using HookRecorder::HookRecorder;
+
+    std::function<void()> onAwake;
+    std::function<void()> onDisable;
+    std::function<void()> onDestroy;
+
+protected:
+    void Awake() override {
+        HookRecorder::Awake();
+        Run(onAwake);
+    }
+    void OnDisable() override {
+        HookRecorder::OnDisable();
+        Run(onDisable);
+    }
+    void OnDestroy() override {
+        HookRecorder::OnDestroy();
+        Run(onDestroy);
+    }
+
+private:
+    static void Run(const std::function<void()>& edit) {
+        if (edit) {
+            edit();
+        }
+    }
+};
+
+enum class Walk : std::uint8_t { Activate = 0, Deactivate = 1, Destroy = 2 };
+
+/// A parent with children A, B and C, each with a recorder, and an inactive shelf to move objects onto.
+struct Family {
+    Family(engine::Scene& scene, bool isParentActive) : scene(scene) {
+        parent->SetActive(isParentActive);
+        for (std::size_t i = 0; i < kLabels.size(); ++i) {
+            children[i] = parent->CreateChild(kLabels[i]);
+            recorders[i] = children[i]->AddComponent<EditingRecorder>(kLabels[i], journal);
+        }
+        shelf->SetActive(false);
+        journal->clear();
+    }
+
+    static constexpr std::array<const char*, 3> kLabels{"A", "B", "C"};
+
+    engine::Scene& scene;
+    std::shared_ptr<std::vector<std::string>> journal = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<engine::GameObject> parent = scene.CreateGameObject("parent");
+    std::shared_ptr<engine::GameObject> shelf = scene.CreateGameObject("shelf");
+    std::array<std::shared_ptr<engine::GameObject>, 3> children;
+    std::array<std::shared_ptr<EditingRecorder>, 3> recorders;
+};
+
+struct WalkCase {
+    const char* name;
+    Walk walk;
+    std::function<void(Family&)> edit;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const WalkCase& walkCase, std::ostream* out) {
+    *out << walkCase.name;
+}
+
+class SceneWalkTest : public testing::TestWithParam<WalkCase> {
+protected:
+    void RunWalk() {
+        switch (GetParam().walk) {
+            case Walk::Activate:
+                family.parent->SetActive(true);
+                break;
+            case Walk::Deactivate:
+                family.parent->SetActive(false);
+                break;
+            case Walk::Destroy:
+                engine.GetScene().Destroy(*family.parent);
+                engine.RunFrame(kFrame);
+                break;
+        }
+    }
+
+    engine::Engine engine;
+    /// An activation walk starts from an inactive parent.
+    Family family{engine.GetScene(), GetParam().walk != Walk::Activate};
+};
+
+TEST_P(SceneWalkTest, EveryChildThatStaysGetsItsHooksOnce) {
+    GetParam().edit(family);
+
+    RunWalk();
+
+    EXPECT_THAT(*family.journal, ElementsAreArray(GetParam().expected));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneWalkTest,
+    testing::Values(
+        WalkCase{"awake_moves_its_own_object_away",
+                 Walk::Activate,
+                 [](Family& f) { f.recorders[0]->onAwake = [&f] { f.children[0]->SetParent(nullptr); }; },
+                 {"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "C.Awake", "C.OnEnable"}},
+        WalkCase{"awake_moves_an_earlier_sibling_away",
+                 Walk::Activate,
+                 [](Family& f) { f.recorders[1]->onAwake = [&f] { f.children[0]->SetParent(nullptr); }; },
+                 {"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "C.Awake", "C.OnEnable"}},
+        WalkCase{"on_disable_moves_its_own_object_onto_the_shelf",
+                 Walk::Deactivate,
+                 [](Family& f) { f.recorders[0]->onDisable = [&f] { f.children[0]->SetParent(f.shelf.get()); }; },
+                 {"A.OnDisable", "B.OnDisable", "C.OnDisable"}},
+        WalkCase{"on_destroy_takes_an_earlier_sibling_as_its_child",
+                 Walk::Destroy,
+                 [](Family& f) { f.recorders[1]->onDestroy = [&f] { f.children[0]->SetParent(f.children[1].get()); }; },
+                 {"A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy", "C.OnDisable", "C.OnDestroy"}},
+        WalkCase{"on_destroy_adds_a_child_to_the_dying_parent",
+                 Walk::Destroy,
+                 [](Family& f) {
+                     f.recorders[0]->onDestroy = [&f] {
+                         f.parent->CreateChild("late")->AddComponent<HookRecorder>("N", f.journal);
+                     };
+                 },
+                 {"A.OnDisable", "A.OnDestroy", "N.Awake", "N.OnEnable", "B.OnDisable", "B.OnDestroy", "C.OnDisable",
+                  "C.OnDestroy", "N.OnDisable", "N.OnDestroy"}}),
+    [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
