@@ -1,6 +1,7 @@
 #include "framework/mediation/MVCMediationBinder.hpp"
 
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/log/Log.hpp"
@@ -26,6 +27,11 @@ std::string TextOf(const engine::Object& view) {
         return component->GetGameObject().GetName() + " (" + engine::TypeNameOf(view) + ")";
     }
     return engine::TypeNameOf(view);
+}
+
+/// The run-time type a view is bound by.
+std::type_index ExactTypeOf(const engine::Object& view) {
+    return typeid(view);
 }
 
 toolkit::IMediator* AsMediator(const std::shared_ptr<engine::Component>& component) {
@@ -67,7 +73,7 @@ void MVCMediationBinder::Trigger(MediationEvent event, const std::shared_ptr<eng
             return;
         }
     }
-    const MVCMediationBinding* binding = mvcView ? GetBinding(typeid(*mvcView)) : nullptr;
+    const MVCMediationBinding* binding = mvcView ? GetBinding(ExactTypeOf(*mvcView)) : nullptr;
     if (binding == nullptr) {
         engine::Log::Error(kSender, "Hello there, you are trying to bind " + TextOf(*view) +
                                         " without a mediation. This is not allowed.");
