@@ -49,4 +49,14 @@ class StationEntityInfoUIView;
 // --- Tutorial ---
 class TutorialAction;
 
+// --- Screens ---
+// Opened by the rules and the level flow through `IScreenModel::OpenScreen`, which needs only a declaration.
+class ChestOpeningScreensView;
+class NextMinePopUpScreensView;
+class MenubarScreensView;
+class TopBarScreensView;
+class CollectCoinAnimationScreensView;
+class SpinWheelScreensView;
+class CardManagerScreensView;
+
 }  // namespace quarry

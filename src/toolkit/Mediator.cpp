@@ -1,5 +1,7 @@
 #include "toolkit/Mediator.hpp"
 
+#include <utility>
+
 namespace toolkit {
 
 void Mediator::OnRegister() {
@@ -9,6 +11,7 @@ void Mediator::OnRegister() {
 
 void Mediator::OnRemove() {
     _isRegistered = false;
+    recorded.clear();
 }
 
 void Mediator::OnEnabled() {
@@ -24,9 +27,6 @@ void Mediator::OnDisabled() {
 }
 
 void Mediator::Record(Connection connection) {
-    // Listeners the mediator took off itself leave dead records; dropping them keeps the list from growing with
-    // every disable and enable.
-    std::erase_if(recorded, [](const ScopedConnection& record) { return !record.IsConnected(); });
     recorded.emplace_back(std::move(connection));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cassert>
-#include <utility>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Component.hpp"
@@ -14,17 +13,19 @@
 namespace toolkit {
 
 /// The base of every view mediator: a component on the view's object.
+/// A mediator lists its listeners once, through `Listen` in its `OnRegister`; this base's `OnRemove` takes them
+/// all off, and so does the component's destruction, for a mediator that goes without its `OnRemove`.
 /// Only a subclass whose `OnRegister` also runs this base's `OnRegister` is toggled: it is removed when its view
 /// is disabled and registered again when the view is enabled again.
-/// Warning: such a mediator's `OnRemove` runs twice when its enabled view is destroyed (disable, then
-/// destruction), so removal must tolerate a second run.
-/// Listeners added through `Listen` are also taken off when the component is destroyed, for a mediator that goes
-/// without its `OnRemove` having run; its `OnRemove` still removes its own listeners.
+/// Warning: a subclass that overrides `OnRemove` runs this base's `OnRemove` too, or keeps hearing its signals
+/// until it is destroyed. Such a mediator's `OnRemove` runs twice when its enabled view is destroyed (disable,
+/// then destruction), so removal must tolerate a second run.
 class Mediator : public engine::Component, public IMediator, public IInjectable {
 public:
     void PreRegister() override {}
     /// Marks the mediator registered and initialised.
     void OnRegister() override;
+    /// Marks the mediator removed and takes off every listener it recorded.
     void OnRemove() override;
     /// Registers again a mediator that was initialised and then removed.
     void OnEnabled() override;
@@ -35,15 +36,15 @@ public:
     [[nodiscard]] bool IsInited() const { return _isInited; }
 
 protected:
-    /// Adds a member function of this mediator as a listener and records it for the safety net:
+    /// Adds a member function of this mediator as a listener, taken off by `OnRemove`:
     /// `Listen(signals->OnPanelClosed, &TopBarMediator::OnPanelClosed);`
+    /// A listener that takes itself off keeps its own named `ScopedConnection` instead.
     template <typename M, typename... A, typename... P>
     void Listen(Signal<A...>& signal, void (M::*method)(P...)) {
-        auto* self = dynamic_cast<M*>(this);
-        assert(self && "the listener must be a member function of this mediator");
-        Record(signal.AddListener(self, method));
+        static_assert(std::is_base_of_v<Mediator, M>, "Listen takes a member function of the listening mediator");
+        Record(signal.AddListener(static_cast<M*>(this), method));
     }
-    /// Records a listener added some other way.
+    /// Records a listener added some other way, taken off by `OnRemove` as well.
     void Record(Connection connection);
 
     void OnDestroy() override;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,8 @@
 
 namespace {
 
-/// Listens to one signal while registered; counts its registrations and removals.
+/// Listens to its signals while registered, leaving their removal to the base; counts its registrations and
+/// removals.
 class CountingMediator : public toolkit::Mediator {
 public:
     explicit CountingMediator(bool runsBaseRegistration) : runsBaseRegistration(runsBaseRegistration) {}
@@ -26,17 +28,19 @@ public:
         if (signal) {
             Listen(*signal, &CountingMediator::OnHeard);
         }
+        if (textSignal) {
+            Listen(*textSignal, &CountingMediator::OnText);
+        }
     }
     void OnRemove() override {
         Mediator::OnRemove();
         ++removals;
-        if (signal) {
-            signal->RemoveListener(this, &CountingMediator::OnHeard);
-        }
     }
     void OnHeard(int /*value*/) { ++heard; }
+    void OnText(const std::string& /*text*/) { ++heard; }
 
     toolkit::Signal<int>* signal = nullptr;
+    toolkit::Signal<std::string>* textSignal = nullptr;
     bool runsBaseRegistration;
     int registrations = 0;
     int removals = 0;
@@ -109,15 +113,21 @@ TEST_F(MediatorTest, EnableAndDisableToggleOnlyMediatorsThatRanTheBaseRegistrati
     }
 }
 
-TEST_F(MediatorTest, ToggledMediatorHearsOnlyWhileRegistered) {
+TEST_F(MediatorTest, RemovalTakesOffEveryListenerAndRegisteringAgainListensOnce) {
+    toolkit::Signal<std::string> textSignal;
     auto mediator = view->AddComponent<CountingMediator>(true);
     mediator->signal = &signal;
+    mediator->textSignal = &textSignal;
     mediator->OnRegister();
     mediator->OnDisabled();
     signal.Dispatch(1);
+    textSignal.Dispatch("gone");
+    EXPECT_EQ(mediator->heard, 0);
+
     mediator->OnEnabled();
     signal.Dispatch(2);
-    EXPECT_EQ(mediator->heard, 1);
+    textSignal.Dispatch("back");
+    EXPECT_EQ(mediator->heard, 2);
 }
 
 TEST_F(MediatorTest, DestroyedMediatorStopsListeningWithoutItsRemoval) {

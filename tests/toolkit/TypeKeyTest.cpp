@@ -19,6 +19,8 @@ namespace {
 
 using toolkit::TypeKey;
 
+class InAnonymousNamespace {};
+
 TEST(TypeKeyTest, ATypeHasOneKeyInEveryTranslationUnit) {
     EXPECT_EQ(TypeKey::Of<outer::OnlyDeclared>(), OnlyDeclaredKeyFromAnotherUnit());
     EXPECT_EQ(TypeKey::Of<const outer::Complete>(), TypeKey::Of<outer::Complete>());
@@ -42,6 +44,7 @@ TEST(TypeKeyTest, NamesReadLikeTheEngineTypeNames) {
         {TypeKey::Of<outer::OnlyDeclared>(), "OnlyDeclared"},
         {TypeKey::Of<outer::Box<outer::Complete>>(), "Box<Complete>"},
         {TypeKey::Of<int>(), "int"},
+        {TypeKey::Of<outer::Box<InAnonymousNamespace>>(), "Box<InAnonymousNamespace>"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.key.Name(), c.expected);

@@ -1,8 +1,7 @@
 #include "framework/mediation/MVCMediationBinder.hpp"
 
-#include <algorithm>
 #include <string>
-#include <utility>
+#include <typeindex>
 #include <vector>
 
 #include "engine/log/Log.hpp"
@@ -30,10 +29,9 @@ std::string TextOf(const engine::Object& view) {
     return engine::TypeNameOf(view);
 }
 
-/// The scene object a view's mediators go on; null for a view that is no component.
-engine::GameObject* ObjectOf(const std::shared_ptr<engine::Object>& view) {
-    const auto* component = dynamic_cast<const engine::Component*>(view.get());
-    return component != nullptr && component->HasGameObject() ? &component->GetGameObject() : nullptr;
+/// The run-time type a view is bound by.
+std::type_index ExactTypeOf(const engine::Object& view) {
+    return typeid(view);
 }
 
 toolkit::IMediator* AsMediator(const std::shared_ptr<engine::Component>& component) {
@@ -66,26 +64,23 @@ void MVCMediationBinder::Trigger(MediationEvent event, const std::shared_ptr<eng
     if (!view) {
         return;
     }
-    const engine::Object& object = *view;
-    const MVCMediationBinding* binding = GetBinding(typeid(object));
+    const auto mvcView = std::dynamic_pointer_cast<MVCView>(view);
+    // The view keeps its mediators, so they hear of it from whichever context it asks now: it may have moved
+    // under another context's root since they were made.
+    if (event != MediationEvent::AWAKE && mvcView) {
+        if (const auto mediators = mvcView->Mediators(); !mediators.empty()) {
+            TellMediators(event, mediators);
+            return;
+        }
+    }
+    const MVCMediationBinding* binding = mvcView ? GetBinding(ExactTypeOf(*mvcView)) : nullptr;
     if (binding == nullptr) {
-        engine::Log::Error(kSender, "Hello there, you are trying to bind " + TextOf(object) +
+        engine::Log::Error(kSender, "Hello there, you are trying to bind " + TextOf(*view) +
                                         " without a mediation. This is not allowed.");
         return;
     }
-    switch (event) {
-        case MediationEvent::AWAKE:
-            MapView(view, *binding);
-            break;
-        case MediationEvent::DESTROYED:
-            TriggerInBindings(view, *binding, &MVCMediationBinder::DestroyMediator);
-            break;
-        case MediationEvent::ENABLED:
-            TriggerInBindings(view, *binding, &MVCMediationBinder::EnableMediator);
-            break;
-        case MediationEvent::DISABLED:
-            TriggerInBindings(view, *binding, &MVCMediationBinder::DisableMediator);
-            break;
+    if (event == MediationEvent::AWAKE) {
+        MapView(mvcView, *binding);
     }
 }
 
@@ -110,7 +105,7 @@ MVCMediationBinding& MVCMediationBinder::BindViewType(std::type_index viewType) 
     return bindings.try_emplace(viewType, viewType).first->second;
 }
 
-void MVCMediationBinder::MapView(const std::shared_ptr<engine::Object>& view, const MVCMediationBinding& binding) {
+void MVCMediationBinder::MapView(const std::shared_ptr<MVCView>& view, const MVCMediationBinding& binding) {
     // A copy: a mediator's registration may bind more mediator types to this view type.
     const std::vector<MediatorType> mediatorTypes = binding.Mediators();
     for (const MediatorType& mediatorType : mediatorTypes) {
@@ -123,86 +118,65 @@ void MVCMediationBinder::MapView(const std::shared_ptr<engine::Object>& view, co
     }
 }
 
-void MVCMediationBinder::ApplyMediationToView(const MVCMediationBinding& binding,
-                                              const std::shared_ptr<engine::Object>& view,
+void MVCMediationBinder::ApplyMediationToView(const MVCMediationBinding& binding, const std::shared_ptr<MVCView>& view,
                                               const MediatorType& mediatorType) {
-    if (mediatorType.isTrueMediator && HasMediator(view, mediatorType)) {
+    if (mediatorType.isTrueMediator && HasMediator(*view, mediatorType)) {
         return;
     }
-    const std::shared_ptr<engine::Component> mediator = CreateMediator(view, mediatorType);
+    const std::shared_ptr<engine::Component> mediator = CreateMediator(*view, mediatorType);
     if (!mediator) {
         ThrowNullMediatorError(*view, mediatorType);
     }
+    view->AddMediator(mediator);
     toolkit::IMediator* trueMediator = mediatorType.isTrueMediator ? AsMediator(mediator) : nullptr;
     if (trueMediator != nullptr) {
         trueMediator->PreRegister();
     }
     // The view reaches the mediator through the injector's overlay: it is never bound into the context.
     toolkit::InjectionOverlay overlay;
-    overlay.Offer(binding.Abstraction().value_or(binding.ViewType()), toolkit::Value(view));
+    overlay.Offer(binding.Abstraction().value_or(binding.ViewType()),
+                  toolkit::Value(std::static_pointer_cast<engine::Object>(view)));
     if (auto* injectable = dynamic_cast<toolkit::IInjectable*>(mediator.get())) {
         injectionBinder->InjectInto(*injectable, &overlay);
     }
-    if (auto* mvcView = dynamic_cast<MVCView*>(view.get()); mvcView != nullptr && mvcView->isInjectable()) {
-        injectionBinder->InjectInto(*mvcView, &overlay);
+    if (view->isInjectable()) {
+        injectionBinder->InjectInto(*view, &overlay);
     }
     if (trueMediator != nullptr) {
         trueMediator->OnRegister();
     }
 }
 
-void MVCMediationBinder::TriggerInBindings(const std::shared_ptr<engine::Object>& view,
-                                           const MVCMediationBinding& binding, MediatorAction action) {
-    const std::vector<MediatorType> mediatorTypes = binding.Mediators();
-    for (const MediatorType& mediatorType : mediatorTypes) {
-        (this->*action)(view, mediatorType);
-    }
-}
-
-bool MVCMediationBinder::HasMediator(const std::shared_ptr<engine::Object>& view,
-                                     const MediatorType& mediatorType) const {
-    const engine::GameObject* object = ObjectOf(view);
-    return object != nullptr && mediatorType.isCarriedBy != nullptr && mediatorType.isCarriedBy(*object);
-}
-
-std::shared_ptr<engine::Component> MVCMediationBinder::CreateMediator(const std::shared_ptr<engine::Object>& view,
-                                                                      const MediatorType& mediatorType) {
-    engine::GameObject* object = ObjectOf(view);
-    if (object == nullptr || mediatorType.create == nullptr) {
-        return nullptr;
-    }
-    std::shared_ptr<engine::Component> mediator = mediatorType.create(*object);
-    auto& made = madeMediators[view];
-    std::erase_if(made, [&mediatorType](const Made& entry) { return entry.type == mediatorType.type; });
-    made.push_back(Made{mediatorType.type, mediator});
-    return mediator;
-}
-
-void MVCMediationBinder::DestroyMediator(const std::shared_ptr<engine::Object>& view,
-                                         const MediatorType& mediatorType) {
-    const std::shared_ptr<engine::Component> mediator = MadeMediator(view, mediatorType);
-    if (const auto found = madeMediators.find(view); found != madeMediators.end()) {
-        std::erase_if(found->second, [&mediatorType](const Made& entry) { return entry.type == mediatorType.type; });
-        if (found->second.empty()) {
-            madeMediators.erase(found);
+void MVCMediationBinder::TellMediators(MediationEvent event,
+                                       const std::vector<std::shared_ptr<engine::Component>>& mediators) {
+    for (const auto& mediator : mediators) {
+        toolkit::IMediator* trueMediator = AsMediator(mediator);
+        if (trueMediator == nullptr) {
+            continue;
+        }
+        switch (event) {
+            case MediationEvent::AWAKE:
+                break;
+            case MediationEvent::DESTROYED:
+                trueMediator->OnRemove();
+                break;
+            case MediationEvent::ENABLED:
+                trueMediator->OnEnabled();
+                break;
+            case MediationEvent::DISABLED:
+                trueMediator->OnDisabled();
+                break;
         }
     }
-    if (toolkit::IMediator* trueMediator = AsMediator(mediator)) {
-        trueMediator->OnRemove();
-    }
 }
 
-void MVCMediationBinder::EnableMediator(const std::shared_ptr<engine::Object>& view, const MediatorType& mediatorType) {
-    if (toolkit::IMediator* trueMediator = AsMediator(MadeMediator(view, mediatorType))) {
-        trueMediator->OnEnabled();
-    }
+bool MVCMediationBinder::HasMediator(const MVCView& view, const MediatorType& mediatorType) {
+    return mediatorType.isCarriedBy != nullptr && mediatorType.isCarriedBy(view.GetGameObject());
 }
 
-void MVCMediationBinder::DisableMediator(const std::shared_ptr<engine::Object>& view,
-                                         const MediatorType& mediatorType) {
-    if (toolkit::IMediator* trueMediator = AsMediator(MadeMediator(view, mediatorType))) {
-        trueMediator->OnDisabled();
-    }
+std::shared_ptr<engine::Component> MVCMediationBinder::CreateMediator(const MVCView& view,
+                                                                      const MediatorType& mediatorType) {
+    return mediatorType.create != nullptr ? mediatorType.create(view.GetGameObject()) : nullptr;
 }
 
 void MVCMediationBinder::ThrowNullMediatorError(const engine::Object& view, const MediatorType& mediatorType) {
@@ -211,20 +185,6 @@ void MVCMediationBinder::ThrowNullMediatorError(const engine::Object& view, cons
         toolkit::MediationExceptionType::NullMediator,
         "The view: " + engine::TypeNameOf(view) + " is mapped to mediator: " + mediatorName +
             ". Adding the mediator gave nothing, because " + mediatorName + " is not a scene component.");
-}
-
-std::shared_ptr<engine::Component> MVCMediationBinder::MadeMediator(const std::shared_ptr<engine::Object>& view,
-                                                                    const MediatorType& mediatorType) const {
-    const auto found = madeMediators.find(view);
-    if (found == madeMediators.end()) {
-        return nullptr;
-    }
-    for (const Made& entry : found->second) {
-        if (entry.type == mediatorType.type) {
-            return entry.mediator.lock();
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace quarry

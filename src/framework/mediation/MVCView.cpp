@@ -1,5 +1,7 @@
 #include "framework/mediation/MVCView.hpp"
 
+#include <utility>
+
 #include "engine/log/Log.hpp"
 #include "engine/resources/TemplateFields.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -7,7 +9,6 @@
 #include "framework/context/IMVCRoot.hpp"
 #include "framework/context/MVCContext.hpp"
 #include "framework/mediation/ViewOperationHandler.hpp"
-#include "toolkit/Mediator.hpp"
 
 namespace quarry {
 
@@ -66,6 +67,20 @@ void MVCView::StartContextOperation(MVCView& view, OperationType type, bool /*fi
             context->DisableView(self);
             break;
     }
+}
+
+void MVCView::AddMediator(const std::shared_ptr<engine::Component>& mediator) {
+    mediators.push_back(mediator);
+}
+
+std::vector<std::shared_ptr<engine::Component>> MVCView::Mediators() const {
+    std::vector<std::shared_ptr<engine::Component>> live;
+    for (const auto& mediator : mediators) {
+        if (auto alive = mediator.lock()) {
+            live.push_back(std::move(alive));
+        }
+    }
+    return live;
 }
 
 bool MVCView::shouldRegister() const {
@@ -138,9 +153,10 @@ std::shared_ptr<MVCContext> MVCView::FindContextRecursively() {
 }
 
 void MVCView::DestroyMediators() {
-    engine::GameObject& object = GetGameObject();
-    for (const auto& mediator : object.GetComponents<toolkit::Mediator>()) {
-        object.GetScene().Destroy(*mediator);
+    for (const auto& mediator : std::exchange(mediators, {})) {
+        if (const auto alive = mediator.lock()) {
+            GetGameObject().GetScene().Destroy(*alive);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Component.hpp"
 #include "toolkit/IInjectable.hpp"
@@ -40,7 +41,8 @@ public:
     // --- Registration ---
     /// Registers by hand; a registered view only logs.
     void Initialize();
-    /// Unregisters and destroys the mediator components the registration made; nothing when unregistered.
+    /// Unregisters and destroys the mediator components made for this view, never those of another view on the
+    /// same object; nothing when unregistered.
     virtual void RemoveRegistration();
     /// Finds the context (by `initType`) and asks it for the operation; no context is one error line.
     /// `finalTry` tells the creation attempt (false) from the first-frame attempt (true).
@@ -63,6 +65,13 @@ public:
     [[nodiscard]] bool shouldRegister() const;
     [[nodiscard]] virtual InititializationType initType() const { return InititializationType::Bubble; }
 
+    // --- Mediators ---
+    /// Called by the mediation binder that makes a mediator for this view. The view keeps the record, so that its
+    /// mediators hear of it whichever context it asks later (it may have moved under another context's root).
+    void AddMediator(const std::shared_ptr<engine::Component>& mediator);
+    /// The live mediators made for this view since it last removed its registration, in the order made.
+    [[nodiscard]] std::vector<std::shared_ptr<engine::Component>> Mediators() const;
+
     /// Reads "_showDebug" (the context search logs what it finds).
     void ReadFields(const engine::TemplateFields& fields);
 
@@ -81,6 +90,8 @@ private:
     [[nodiscard]] std::shared_ptr<MVCContext> FindContextRecursively();
     void DestroyMediators();
 
+    /// Weak: a mediator holds its view, and both belong to the view's object.
+    std::vector<std::weak_ptr<engine::Component>> mediators;
     bool _showDebug = false;
     bool _isInjectable = false;
     bool _requiresContext = true;

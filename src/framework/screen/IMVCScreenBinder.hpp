@@ -1,12 +1,12 @@
 #pragma once
 
 #include <string>
-#include <typeinfo>
 #include <utility>
 
 #include "engine/scene/Object.hpp"
 #include "framework/mediation/IMVCMediationBinder.hpp"
 #include "framework/mediation/MVCMediationBinding.hpp"
+#include "toolkit/TypeKey.hpp"
 
 namespace quarry {
 
@@ -17,7 +17,7 @@ public:
     /// The first key given for a type stays.
     template <typename TScreenView>
     MVCMediationBinding& Bind(std::string screenKey) {
-        AddMapping(typeid(TScreenView), std::move(screenKey));
+        AddMapping(toolkit::TypeKey::Of<TScreenView>(), std::move(screenKey));
         return MediationBinder().Bind<TScreenView>();
     }
     /// The form for a screen view with a parameter; it binds the same way.
@@ -27,7 +27,7 @@ public:
     }
 
 protected:
-    virtual void AddMapping(const std::type_info& screenViewType, std::string screenKey) = 0;
+    virtual void AddMapping(toolkit::TypeKey screenViewType, std::string screenKey) = 0;
     [[nodiscard]] virtual IMVCMediationBinder& MediationBinder() = 0;
 };
 

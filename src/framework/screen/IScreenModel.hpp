@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/scene/Object.hpp"
 #include "framework/screen/IPanel.hpp"
 #include "framework/screen/IPanelVO.hpp"
+#include "toolkit/TypeKey.hpp"
 #include "toolkit/Value.hpp"
 
 namespace quarry {
@@ -18,6 +18,8 @@ namespace quarry {
 /// Opens screens by their view type and knows which are open:
 /// `screenModel->OpenScreen<SettingsScreenView>(4, false);`
 /// The screen opens through `ScreenSignals`; with a waiting load it exists only in a later frame.
+/// Screens are keyed by a type key, so `OpenScreen` needs only a declaration of the view type (a rule can open a
+/// screen of a layer above it); `GetScreen` needs the complete type.
 class IScreenModel : public virtual engine::Object {
 public:
     using PanelList = std::vector<std::shared_ptr<IPanel>>;
@@ -36,22 +38,23 @@ public:
     /// Sets the record's Key to the view type's key and asks for it as it is (its other fields as the caller set).
     template <typename TScreenView>
     void OpenScreen(const std::shared_ptr<IPanelVO>& panelVO) {
-        DisplayScreen(typeid(TScreenView), panelVO);
+        DisplayScreen(toolkit::TypeKey::Of<TScreenView>(), panelVO);
     }
     /// The same, with the record's Params set to the parameter.
     template <typename TScreenView, typename TParam>
     void OpenScreen(const std::shared_ptr<IPanelVO>& panelVO, TParam panelParam) {
         panelVO->SetParams(toolkit::Value(std::move(panelParam)));
-        DisplayScreen(typeid(TScreenView), panelVO);
+        DisplayScreen(toolkit::TypeKey::Of<TScreenView>(), panelVO);
     }
     /// Asks for the view type's screen on the layer, with the request's other defaults.
     template <typename TScreenView>
     void OpenScreen(int layerIndex, bool ignoreHistory) {
-        RequestScreen(typeid(TScreenView), layerIndex, ignoreHistory, toolkit::Value());
+        RequestScreen(toolkit::TypeKey::Of<TScreenView>(), layerIndex, ignoreHistory, toolkit::Value());
     }
     template <typename TScreenView, typename TParam>
     void OpenScreen(int layerIndex, bool ignoreHistory, TParam screenParam) {
-        RequestScreen(typeid(TScreenView), layerIndex, ignoreHistory, toolkit::Value(std::move(screenParam)));
+        RequestScreen(toolkit::TypeKey::Of<TScreenView>(), layerIndex, ignoreHistory,
+                      toolkit::Value(std::move(screenParam)));
     }
 
     /// The first open panel that is a TScreenView, or null.
@@ -71,13 +74,13 @@ public:
     }
 
     /// The first key given for a type stays.
-    virtual void AddMapping(const std::type_info& screenViewType, std::string key) = 0;
+    virtual void AddMapping(toolkit::TypeKey screenViewType, std::string key) = 0;
     /// Absent, after one error line, for a type without a mapping.
-    [[nodiscard]] virtual std::optional<std::string> GetScreenKeyWithType(const std::type_info& type) const = 0;
+    [[nodiscard]] virtual std::optional<std::string> GetScreenKeyWithType(toolkit::TypeKey type) const = 0;
 
 protected:
-    virtual void DisplayScreen(const std::type_info& screenViewType, const std::shared_ptr<IPanelVO>& panelVO) = 0;
-    virtual void RequestScreen(const std::type_info& screenViewType, int layerIndex, bool ignoreHistory,
+    virtual void DisplayScreen(toolkit::TypeKey screenViewType, const std::shared_ptr<IPanelVO>& panelVO) = 0;
+    virtual void RequestScreen(toolkit::TypeKey screenViewType, int layerIndex, bool ignoreHistory,
                                toolkit::Value screenParam) = 0;
 };
 

@@ -11,7 +11,7 @@ void MVCScreenBinder::Inject(toolkit::Injector& injector) {
     injector.Get(_screenModel);
 }
 
-void MVCScreenBinder::AddMapping(const std::type_info& screenViewType, std::string screenKey) {
+void MVCScreenBinder::AddMapping(toolkit::TypeKey screenViewType, std::string screenKey) {
     _screenModel->AddMapping(screenViewType, std::move(screenKey));
 }
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 #include <string>
-#include <typeinfo>
 
 #include "framework/mediation/IMVCMediationBinder.hpp"
 #include "framework/screen/IMVCScreenBinder.hpp"
 #include "framework/screen/IScreenModel.hpp"
 #include "toolkit/IInjectable.hpp"
+#include "toolkit/TypeKey.hpp"
 
 namespace quarry {
 
@@ -18,7 +18,7 @@ public:
     void Inject(toolkit::Injector& injector) override;
 
 protected:
-    void AddMapping(const std::type_info& screenViewType, std::string screenKey) override;
+    void AddMapping(toolkit::TypeKey screenViewType, std::string screenKey) override;
     [[nodiscard]] IMVCMediationBinder& MediationBinder() override { return *_mediationBinder; }
 
 private:

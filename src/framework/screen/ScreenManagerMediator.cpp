@@ -36,16 +36,13 @@ void ScreenManagerMediator::OnRegister() {
     Listen(ScreenSignals->DisplayPanel, &ScreenManagerMediator::OnDisplayPanel);
     Listen(ScreenSignals->ClearLayerPanel, &ScreenManagerMediator::RemoveLayer);
     Listen(ScreenSignals->GoBackScreen, &ScreenManagerMediator::OnGoBackScreen);
-    Listen(ScreenSignals->CloseSplashLayer, &ScreenManagerMediator::OnCloseSplashLayer);
+    closeSplashLayerLink =
+        ScreenSignals->CloseSplashLayer.AddListener(this, &ScreenManagerMediator::OnCloseSplashLayer);
 }
 
 void ScreenManagerMediator::OnRemove() {
     Mediator::OnRemove();
-    ScreenSignals->AfterRetrievedPanel.RemoveListener(this, &ScreenManagerMediator::CreatePanel);
-    ScreenSignals->DisplayPanel.RemoveListener(this, &ScreenManagerMediator::OnDisplayPanel);
-    ScreenSignals->ClearLayerPanel.RemoveListener(this, &ScreenManagerMediator::RemoveLayer);
-    ScreenSignals->GoBackScreen.RemoveListener(this, &ScreenManagerMediator::OnGoBackScreen);
-    ScreenSignals->CloseSplashLayer.RemoveListener(this, &ScreenManagerMediator::OnCloseSplashLayer);
+    closeSplashLayerLink.Disconnect();
 }
 
 void ScreenManagerMediator::OnDisplayPanel(const std::shared_ptr<IPanelVO>& panelVO) {
@@ -120,7 +117,7 @@ void ScreenManagerMediator::OnGoBackScreen() {
 
 void ScreenManagerMediator::OnCloseSplashLayer() {
     if (Manager->CloseSplashScreen()) {
-        ScreenSignals->CloseSplashLayer.RemoveListener(this, &ScreenManagerMediator::OnCloseSplashLayer);
+        closeSplashLayerLink.Disconnect();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "framework/screen/ScreenManager.hpp"
 #include "framework/screen/ScreenSignals.hpp"
 #include "toolkit/Mediator.hpp"
+#include "toolkit/ScopedConnection.hpp"
 
 namespace quarry {
 
@@ -21,6 +22,7 @@ public:
     void Inject(toolkit::Injector& injector) override;
     /// Finds the layers, then listens to the five screen requests. It is never toggled by its view.
     void OnRegister() override;
+    /// Stops listening to all five.
     void OnRemove() override;
 
     std::shared_ptr<ScreenManager> Manager;
@@ -40,6 +42,9 @@ private:
     void RemoveAllPanels();
     void RemovePanel(const std::shared_ptr<IPanel>& panel);
     void RemoveLastHistoryRecordNamed(const std::string& key);
+
+    /// The splash listener takes itself off once the splash is gone, so it is kept apart from the listened ones.
+    toolkit::ScopedConnection closeSplashLayerLink;
 };
 
 }  // namespace quarry

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/log/Log.hpp"
-#include "engine/scene/TypeName.hpp"
 #include "framework/screen/OpenNormalPanelArgs.hpp"
 #include "toolkit/Injector.hpp"
 
@@ -26,14 +25,14 @@ bool ScreenModel::HasScreenOpened(std::string_view key) const {
     });
 }
 
-void ScreenModel::AddMapping(const std::type_info& screenViewType, std::string key) {
+void ScreenModel::AddMapping(toolkit::TypeKey screenViewType, std::string key) {
     _screenMapping.try_emplace(screenViewType, std::move(key));
 }
 
-std::optional<std::string> ScreenModel::GetScreenKeyWithType(const std::type_info& type) const {
+std::optional<std::string> ScreenModel::GetScreenKeyWithType(toolkit::TypeKey type) const {
     const auto found = _screenMapping.find(type);
     if (found == _screenMapping.end()) {
-        engine::Log::Error("ScreenModel", "Screen Mapping Not Found! with this key: " + engine::ReadableTypeName(type));
+        engine::Log::Error("ScreenModel", "Screen Mapping Not Found! with this key: " + type.Name());
         return std::nullopt;
     }
     return found->second;
@@ -47,12 +46,12 @@ std::string ScreenModel::GetHistoryData() const {
     return data;
 }
 
-void ScreenModel::DisplayScreen(const std::type_info& screenViewType, const std::shared_ptr<IPanelVO>& panelVO) {
+void ScreenModel::DisplayScreen(toolkit::TypeKey screenViewType, const std::shared_ptr<IPanelVO>& panelVO) {
     panelVO->SetKey(GetScreenKeyWithType(screenViewType));
     _screenSignals->DisplayPanel.Dispatch(panelVO);
 }
 
-void ScreenModel::RequestScreen(const std::type_info& screenViewType, int layerIndex, bool ignoreHistory,
+void ScreenModel::RequestScreen(toolkit::TypeKey screenViewType, int layerIndex, bool ignoreHistory,
                                 toolkit::Value screenParam) {
     _screenSignals->OpenPanel.Dispatch(
         OpenNormalPanelArgs(GetScreenKeyWithType(screenViewType), layerIndex, ignoreHistory, std::move(screenParam)));

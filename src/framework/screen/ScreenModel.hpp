@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <typeinfo>
 #include <unordered_map>
 
 #include "framework/screen/IScreenModel.hpp"
@@ -27,20 +25,20 @@ public:
     [[nodiscard]] const PanelList& CurrentPanels() const override { return currentPanels; }
 
     [[nodiscard]] bool HasScreenOpened(std::string_view key) const override;
-    void AddMapping(const std::type_info& screenViewType, std::string key) override;
-    [[nodiscard]] std::optional<std::string> GetScreenKeyWithType(const std::type_info& type) const override;
+    void AddMapping(toolkit::TypeKey screenViewType, std::string key) override;
+    [[nodiscard]] std::optional<std::string> GetScreenKeyWithType(toolkit::TypeKey type) const override;
 
     /// Every history record's Name followed by ",", oldest first.
     [[nodiscard]] std::string GetHistoryData() const;
 
 protected:
-    void DisplayScreen(const std::type_info& screenViewType, const std::shared_ptr<IPanelVO>& panelVO) override;
-    void RequestScreen(const std::type_info& screenViewType, int layerIndex, bool ignoreHistory,
+    void DisplayScreen(toolkit::TypeKey screenViewType, const std::shared_ptr<IPanelVO>& panelVO) override;
+    void RequestScreen(toolkit::TypeKey screenViewType, int layerIndex, bool ignoreHistory,
                        toolkit::Value screenParam) override;
 
 private:
     std::shared_ptr<ScreenSignals> _screenSignals;
-    std::unordered_map<std::type_index, std::string> _screenMapping;
+    std::unordered_map<toolkit::TypeKey, std::string> _screenMapping;
     HistoryList history;
     PanelList currentPanels;
 };

@@ -9,6 +9,8 @@ namespace quarry {
 /// A countdown in frame time made by `IUpdateProvider::AddUpdateScheduledAction`. Each frame it adds the frame
 /// time (32-bit float) to `ProgressTime`, calls its per-frame callback, and once `ProgressTime` reaches
 /// `RemainingTime` calls its completion callbacks once; it is then stopped and detached for good.
+/// A callback that throws is one error line: a per-frame callback is called again next frame, and the completion
+/// callbacks after a throwing one still run, so the action is detached all the same.
 class IScheduledUpdateAction : public virtual engine::Object {
 public:
     [[nodiscard]] virtual bool IsRunning() const = 0;

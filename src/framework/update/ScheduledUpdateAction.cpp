@@ -3,8 +3,15 @@
 #include <utility>
 
 #include "engine/loop/Engine.hpp"
+#include "framework/update/ContainedCall.hpp"
 
 namespace quarry {
+
+namespace {
+
+constexpr const char* kSender = "ScheduledUpdateAction";
+
+}  // namespace
 
 ScheduledUpdateAction::ScheduledUpdateAction(float remainingTime, std::function<void()> onUpdate,
                                              std::function<void()> onComplete)
@@ -47,19 +54,21 @@ void ScheduledUpdateAction::CallOnUpdate() {
     if (!onUpdate) {
         return;
     }
-    // The callback may reset this action, which drops the callback: keep it alive through its own call.
+    // The callback may reset this action, which drops the callback: keep it alive through its own call. One that
+    // throws is put back all the same, so the action keeps counting and calls it again next frame.
     std::function<void()> callback = std::exchange(onUpdate, nullptr);
-    callback();
+    CallContained(kSender, "a per-frame callback", callback);
     if (isRunning && !onUpdate) {
         onUpdate = std::move(callback);
     }
 }
 
 void ScheduledUpdateAction::Complete() {
-    // Taken as they are now: a callback that removes or resets this action does not stop the ones after it.
+    // Taken as they are now: a callback that removes or resets this action does not stop the ones after it, and
+    // neither does one that throws, so the provider's removal that comes last always detaches the action.
     std::vector<std::function<void()>> callbacks = std::exchange(onComplete, {});
     for (auto& callback : callbacks) {
-        callback();
+        CallContained(kSender, "a completion callback", callback);
     }
     ResetAction();
 }

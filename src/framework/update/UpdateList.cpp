@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/update/ContainedCall.hpp"
+
 namespace quarry {
 
 UpdateList::DispatchScope::DispatchScope(UpdateList& list) : list(list) {
@@ -58,7 +60,7 @@ void UpdateList::Clear() {
     }
 }
 
-void UpdateList::Dispatch() {
+void UpdateList::Dispatch(std::string_view owner) {
     DispatchScope scope(*this);
     const std::uint64_t dispatch = dispatchCount;
     const std::size_t count = entries.size();
@@ -67,11 +69,14 @@ void UpdateList::Dispatch() {
         if (entry.isRemoved && entry.removedAfterDispatch < dispatch) {
             continue;
         }
-        if (entry.action) {
-            entry.action->Tick();
-        } else {
-            entry.function();
-        }
+        // Each entry on its own: a subscriber that throws costs the entries after it nothing.
+        CallContained(owner, "an update", [&entry] {
+            if (entry.action) {
+                entry.action->Tick();
+            } else {
+                entry.function();
+            }
+        });
     }
 }
 

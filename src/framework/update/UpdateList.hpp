@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "framework/update/IScheduledUpdateAction.hpp"
@@ -13,7 +14,8 @@ namespace quarry {
 /// One ordered subscriber list of an update provider: plain callbacks and scheduled actions.
 /// A dispatch calls the entries present when it begins, in order. An entry removed during a dispatch is still
 /// called later in it (unlike a signal's listener); entries are erased only once the outermost dispatch ends, so a
-/// dispatch walks the entries by index with no copy and no allocation.
+/// dispatch walks the entries by index with no copy and no allocation. An entry that throws is one error line
+/// from the list's owner; the entries after it still run.
 class UpdateList {
 public:
     UpdateList() = default;
@@ -26,7 +28,8 @@ public:
     /// Takes off the last entry with this key; false when there is none.
     bool Remove(const UpdateKey& key);
     void Clear();
-    void Dispatch();
+    /// `owner` names the list in the error line of an entry that throws.
+    void Dispatch(std::string_view owner);
 
     /// Entries not removed.
     [[nodiscard]] std::size_t Count() const;

@@ -1,6 +1,20 @@
 #include "framework/update/UpdateProviderEventHandler.hpp"
 
+#include "engine/scene/GameObject.hpp"
+
 namespace quarry {
+
+void UpdateProviderEventHandler::Update() {
+    onUpdate.Dispatch(GetGameObject().GetName());
+}
+
+void UpdateProviderEventHandler::FixedUpdate() {
+    onFixedUpdate.Dispatch(GetGameObject().GetName());
+}
+
+void UpdateProviderEventHandler::LateUpdate() {
+    onLateUpdate.Dispatch(GetGameObject().GetName());
+}
 
 void UpdateProviderEventHandler::OnDestroy() {
     onUpdate.Clear();

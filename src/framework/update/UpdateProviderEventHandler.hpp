@@ -6,7 +6,7 @@
 namespace quarry {
 
 /// The component on an update provider's updater object: the engine's frame, fixed-step and late-frame hooks
-/// call its three subscriber lists.
+/// call its three subscriber lists. A subscriber that throws is logged under the updater object's name.
 class UpdateProviderEventHandler final : public engine::Component {
 public:
     [[nodiscard]] UpdateList& OnUpdate() { return onUpdate; }
@@ -14,9 +14,9 @@ public:
     [[nodiscard]] UpdateList& OnLateUpdate() { return onLateUpdate; }
 
 protected:
-    void Update() override { onUpdate.Dispatch(); }
-    void FixedUpdate() override { onFixedUpdate.Dispatch(); }
-    void LateUpdate() override { onLateUpdate.Dispatch(); }
+    void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
     /// Lets go of every subscriber, which the lists keep alive.
     void OnDestroy() override;
 

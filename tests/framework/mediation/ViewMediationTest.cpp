@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -340,6 +341,60 @@ TEST_F(ViewMediationTest, ViewDestroyedWithItsRootStillRemovesItsMediators) {
     engine.RunFrame(kFrame);
     EXPECT_THAT(TakeLines(), ElementsAre("U.OnRemove"));
     EXPECT_EQ(CountLines("MVCView => Context cannot be found by View"), 0U);
+}
+
+struct MovedViewCase {
+    const char* name;
+    std::function<void(quarry::MVCView&)> act;
+    std::vector<std::string> lines;
+};
+
+TEST_F(ViewMediationTest, MediatorsHearOfTheirViewAfterItMovesUnderAnotherRoot) {
+    Binder().Bind<GemView>().To<MediatorA<GemView>>().To<UntoggledMediator<GemView>>();
+    const auto game = engine.GetScene().CreateGameObject("GameRoot")->AddComponent<Root>();
+    game->context()->mediationBinder->Bind<GemView>().To<MediatorB<GemView>>();
+    const MovedViewCase cases[] = {
+        {"destroyed: the untoggled mediator is removed once",
+         [this](quarry::MVCView& view) { Destroy(view); },
+         {"A.OnRemove", "A.OnRemove", "U.OnRemove"}},
+        {"disabled, then enabled again",
+         [](quarry::MVCView& view) {
+             view.SetEnabled(false);
+             view.SetEnabled(true);
+         },
+         {"A.OnRemove", "A.OnRegister"}},
+    };
+    for (const MovedViewCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto view = MakeView<GemView>();
+        view->GetGameObject().SetParent(&game->GetGameObject());
+        TakeLines();
+        log.Clear();
+
+        c.act(*view);
+
+        EXPECT_EQ(TakeLines(), c.lines);
+        EXPECT_EQ(log.CountOf(engine::LogLevel::Error), 0U);
+    }
+}
+
+TEST_F(ViewMediationTest, RemovingOneViewsRegistrationLeavesTheOtherViewsMediatorOnTheObject) {
+    Binder().Bind<GemView>().To<MediatorB<GemView>>();
+    Binder().Bind<PooledView>().To<MediatorA<PooledView>>();
+    const auto object = root->GetGameObject().CreateChild("Shared");
+    const auto gem = object->AddComponent<GemView>();
+    const auto pooled = object->AddComponent<PooledView>();
+    pooled->Initialize();
+    TakeLines();
+
+    pooled->RemoveRegistration();
+    engine.RunFrame(kFrame);
+
+    EXPECT_THAT(TakeLines(), ElementsAre("A.OnRemove"));
+    EXPECT_EQ(object->GetComponent<MediatorA<PooledView>>(), nullptr);
+    EXPECT_NE(object->GetComponent<MediatorB<GemView>>(), nullptr);
+    Destroy(*gem);
+    EXPECT_THAT(TakeLines(), ElementsAre("B.OnRemove", "B.OnRemove")) << "the survivor still hears of its view";
 }
 
 }  // namespace

@@ -400,4 +400,22 @@ TEST_F(ScreenManagerTest, WithoutSplashTheRequestWaitsForOne) {
     EXPECT_TRUE(lateSplash->IsMarkedForDestruction()) << "with no splash the mediator kept listening";
 }
 
+TEST_F(ScreenManagerTest, RemovedScreenRootMediatorHearsNoScreenRequest) {
+    MakeScreenRoot(true);
+    Model().OpenScreen<SettingsScreenView>(0, false);
+    Model().OpenScreen<TopbarScreenView>(1, false);
+    TakeJournal();
+    manager->RemoveRegistration();
+
+    Signals().DisplayPanel.Dispatch(Record("Chest", 2));
+    Signals().RetrievePanel.Dispatch(Record("Chest", 2), true);
+    Signals().ClearLayerPanel.Dispatch(0);
+    Signals().GoBackScreen.Dispatch();
+    Signals().CloseSplashLayer.Dispatch();
+
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+    EXPECT_THAT(ChildNames(2), IsEmpty());
+    EXPECT_FALSE(manager->SplashScreen->IsMarkedForDestruction());
+}
+
 }  // namespace

@@ -15,12 +15,23 @@
 #include "framework/screen/ScreenSignals.hpp"
 #include "toolkit/InjectionBinder.hpp"
 #include "toolkit/ScopedRuntime.hpp"
+#include "toolkit/TypeKey.hpp"
+
+namespace screen_test {
+
+/// Complete here, where its mapping is made; the screen is opened from a file that only declares it.
+class DeclaredElsewhereScreenView final : public quarry::MVCScreenView<> {};
+
+void OpenDeclaredElsewhereScreen(quarry::IScreenModel& model);
+
+}  // namespace screen_test
 
 namespace {
 
 using quarry::IPanelVO;
 using quarry::OpenNormalPanelArgs;
 using quarry::PanelVO;
+using toolkit::TypeKey;
 
 class SettingsScreenView : public quarry::MVCScreenView<> {};
 class SpinWheelScreenView : public quarry::MVCScreenView<> {};
@@ -32,8 +43,9 @@ protected:
         binder->Bind<quarry::ScreenSignals>().ToSingleton();
         signals = binder->GetInstance<quarry::ScreenSignals>();
         model = binder->Instantiate<quarry::ScreenModel>();
-        model->AddMapping(typeid(SettingsScreenView), "Settings");
-        model->AddMapping(typeid(CardScreenView), "CardManager");
+        model->AddMapping(TypeKey::Of<SettingsScreenView>(), "Settings");
+        model->AddMapping(TypeKey::Of<CardScreenView>(), "CardManager");
+        model->AddMapping(TypeKey::Of<screen_test::DeclaredElsewhereScreenView>(), "Declared");
         static_cast<void>(
             signals->OpenPanel.AddListener([this](const OpenNormalPanelArgs& args) { opened.push_back(args); }));
         static_cast<void>(signals->DisplayPanel.AddListener(
@@ -82,8 +94,8 @@ TEST(PanelVOTest, StartsWithTheRequestDefaults) {
 }
 
 TEST_F(ScreenModelTest, FirstMappingOfATypeStays) {
-    model->AddMapping(typeid(SettingsScreenView), "Other");
-    EXPECT_EQ(model->GetScreenKeyWithType(typeid(SettingsScreenView)), "Settings");
+    model->AddMapping(TypeKey::Of<SettingsScreenView>(), "Other");
+    EXPECT_EQ(model->GetScreenKeyWithType(TypeKey::Of<SettingsScreenView>()), "Settings");
 }
 
 TEST_F(ScreenModelTest, UnmappedTypeLogsAndRequestsWithAnAbsentKey) {
@@ -104,6 +116,13 @@ TEST_F(ScreenModelTest, OpenScreenByLayerRequestsTheMappedKey) {
     EXPECT_TRUE(opened[0].PanelParam.IsEmpty());
     EXPECT_EQ(opened[1].PanelKey, "CardManager");
     EXPECT_EQ(opened[1].PanelParam.As<int>(), 7);
+}
+
+TEST_F(ScreenModelTest, ScreenOpensFromAFileThatOnlyDeclaresItsViewType) {
+    screen_test::OpenDeclaredElsewhereScreen(*model);
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened[0].PanelKey, "Declared");
+    EXPECT_EQ(opened[0].LayerIndex, 6);
 }
 
 TEST_F(ScreenModelTest, OpenScreenWithARecordSetsOnlyItsKeyAndParams) {
