@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/loop/Engine.hpp"
+#include "engine/platform/GuidSource.hpp"
 #include "model/config/ConfigJson.hpp"
 #include "model/config/EntityConfigVO.hpp"
 #include "model/config/LevelNodeEntityData.hpp"
@@ -34,10 +34,11 @@ public:
         }
     }
 
-    std::shared_ptr<T> AddData(const EntityConfigVO& configVO, const LevelNodeEntityData& entityData) override {
+    std::shared_ptr<T> AddData(const EntityConfigVO& configVO, const LevelNodeEntityData& entityData,
+                               engine::GuidSource& guids) override {
         auto record = std::make_shared<T>();
         record->configId = configVO.configId;
-        record->runtimeId = engine::Engine::Current().Guids().NewGuid();
+        record->runtimeId = guids.NewGuid();
         record->level = entityData.level;
         record->nodeId = entityData.nodeId;
         _list.push_back(record);

@@ -20,8 +20,8 @@ public:
     [[nodiscard]] double CalculateMaxHealth(std::int32_t level) const override;
     /// Wants a rock's configuration (ResourceConfigVO) and placement (LevelResourceEntityData); any other pair
     /// adds nothing.
-    std::shared_ptr<PlayerResourceData> AddData(const EntityConfigVO& configVO,
-                                                const LevelNodeEntityData& entityData) override;
+    std::shared_ptr<PlayerResourceData> AddData(const EntityConfigVO& configVO, const LevelNodeEntityData& entityData,
+                                                engine::GuidSource& guids) override;
     /// Also drops every uncollected reward.
     void ResetData() override;
 

@@ -2,7 +2,6 @@
 
 #include "engine/log/Log.hpp"
 #include "engine/storage/SaveStore.hpp"
-#include "model/player/SaveThrottle.hpp"
 
 namespace quarry {
 
@@ -11,16 +10,6 @@ namespace {
 constexpr std::string_view kSender = "SaveLoadUtils";
 
 }  // namespace
-
-void SaveLoadUtils::SaveImmediately(const std::shared_ptr<engine::SaveStore>& store, std::string_view jsonData,
-                                    std::string_view fileKey) {
-    SaveThrottle::Current().SaveImmediately(*store, jsonData, fileKey);
-}
-
-void SaveLoadUtils::Save(const std::shared_ptr<engine::SaveStore>& store, std::function<std::string()> jsonData,
-                         std::string_view fileKey) {
-    SaveThrottle::Current().Save(store, std::move(jsonData), fileKey);
-}
 
 std::string SaveLoadUtils::LoadJsonData(const std::shared_ptr<engine::SaveStore>& store, std::string_view fileKey) {
     return store->Load(fileKey).value_or(std::string());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,18 +13,10 @@
 
 namespace quarry {
 
-/// Reads and writes the player's saved texts, one JSON record per key.
+/// Reads the player's saved texts, one JSON record per key (SaveThrottle writes them).
 class SaveLoadUtils {
 public:
     SaveLoadUtils() = delete;
-
-    /// Stores the text at once; a pending throttled text of the key is dropped (this one is newer).
-    static void SaveImmediately(const std::shared_ptr<engine::SaveStore>& store, std::string_view jsonData,
-                                std::string_view fileKey);
-    /// The throttled write: at most one write per key every 3 seconds, the latest text landing at the latest
-    /// when the key's window ends (see SaveThrottle).
-    static void Save(const std::shared_ptr<engine::SaveStore>& store, std::function<std::string()> jsonData,
-                     std::string_view fileKey);
 
     /// The record saved under the key; a new one when the key is missing, empty or JSON null. A text that is
     /// not such a record also gives a new one, after an error line, and is kept under "<key>.corrupt".

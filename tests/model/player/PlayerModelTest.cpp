@@ -19,6 +19,7 @@
 #include "model/player/SaveLoadStrings.hpp"
 #include "model/runtime/IUpgradeableRuntimeVO.hpp"
 #include "support/ResourceFolder.hpp"
+#include "toolkit/InjectionException.hpp"
 
 namespace quarry {
 namespace {
@@ -335,6 +336,41 @@ TEST_F(PlayerModelTest, SpinTimeWithAFractionAndAnOffsetReadsAsLocalTime) {
     const auto model = LoadedModel();
 
     EXPECT_EQ(model->GetLastSpinDateTime(), (engine::LocalDateTime{2024, 3, 1, 9, 30, 0}.ToSecondsSinceYearOne()));
+}
+
+TEST_F(PlayerModelTest, NewRecordsTakeTheirRuntimeIdsFromTheGivenSource) {
+    const auto model = LoadedModel();
+    engine::GuidSource sameSeed(11);
+
+    EXPECT_EQ(PlaceRock(*model), sameSeed.NewGuid());
+    EXPECT_EQ(PlaceRock(*model), sameSeed.NewGuid());
+}
+
+struct MissingSourceCase {
+    std::string_view name;
+    void (*unbind)(toolkit::InjectionBinder& binder);
+};
+
+TEST_F(PlayerModelTest, EachMissingSourceIsTheInjectorsTypedError) {
+    constexpr std::array kCases{
+        MissingSourceCase{"save store", [](toolkit::InjectionBinder& b) { b.Unbind<engine::SaveStore>(); }},
+        MissingSourceCase{"preferences", [](toolkit::InjectionBinder& b) { b.Unbind<engine::PreferencesStore>(); }},
+        MissingSourceCase{"save throttle", [](toolkit::InjectionBinder& b) { b.Unbind<SaveThrottle>(); }},
+        MissingSourceCase{"wall clock", [](toolkit::InjectionBinder& b) { b.Unbind<engine::IWallClock>(); }},
+        MissingSourceCase{"GUID source", [](toolkit::InjectionBinder& b) { b.Unbind<engine::GuidSource>(); }},
+    };
+    for (const MissingSourceCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        toolkit::InjectionBinder binder;
+        BindPlayerSources(binder);
+        c.unbind(binder);
+        try {
+            static_cast<void>(binder.Instantiate<PlayerModel>());
+            ADD_FAILURE() << "made without its " << c.name;
+        } catch (const toolkit::InjectionException& error) {
+            EXPECT_EQ(error.Type(), toolkit::InjectionExceptionType::NullBinding);
+        }
+    }
 }
 
 struct CorruptCase {
