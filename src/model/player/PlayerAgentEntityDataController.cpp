@@ -52,10 +52,10 @@ void to_json(nlohmann::json& json, const PlayerAgentEntityDataController& contro
     json["bubbles"] = ToJsonList(controller._bubbleDataList);
 }
 
-void from_json(const nlohmann::json& json, PlayerAgentEntityDataController& controller) {
-    controller.ReadSavedMembers(json);
+void ReadSaved(const nlohmann::json& json, PlayerAgentEntityDataController& controller, SavedListReader& lists) {
+    controller.ReadSavedMembers(json, lists);
     ConfigJson::ReadOptional(json, "agent_purchase_count", controller.purchasedAgentCount);
-    ConfigJson::ReadOptional(json, "bubbles", controller._bubbleDataList);
+    lists.Read(json, "bubbles", controller._bubbleDataList);
 }
 
 }  // namespace quarry

@@ -17,6 +17,7 @@
 #include "model/config/LevelNodeEntityData.hpp"
 #include "model/player/IPlayerEntityDataController.hpp"
 #include "model/player/IPlayerEntityDataControllerBody.hpp"
+#include "model/records/SavedListReader.hpp"
 #include "model/records/ToJsonList.hpp"
 
 namespace quarry {
@@ -105,8 +106,8 @@ public:
         json["entity_type"] = static_cast<std::int32_t>(EntityType());
     }
 
-    /// Reads "list"; a missing or null list reads as empty.
-    void ReadSavedMembers(const nlohmann::json& json) { ConfigJson::ReadOptional(json, "list", _list); }
+    /// Reads "list" record by record; a missing or null list reads as empty.
+    void ReadSavedMembers(const nlohmann::json& json, SavedListReader& lists) { lists.Read(json, "list", _list); }
 
 protected:
     std::vector<std::shared_ptr<T>> _list;
@@ -120,8 +121,8 @@ void to_json(nlohmann::json& json, const PlayerEntityDataControllerBase<T>& cont
 }
 
 template <typename T>
-void from_json(const nlohmann::json& json, PlayerEntityDataControllerBase<T>& controller) {
-    controller.ReadSavedMembers(json);
+void ReadSaved(const nlohmann::json& json, PlayerEntityDataControllerBase<T>& controller, SavedListReader& lists) {
+    controller.ReadSavedMembers(json, lists);
 }
 
 }  // namespace quarry

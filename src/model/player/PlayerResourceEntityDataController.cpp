@@ -67,9 +67,9 @@ void to_json(nlohmann::json& json, const PlayerResourceEntityDataController& con
     json["reward_data_list"] = ToJsonList(controller._rewardDataList);
 }
 
-void from_json(const nlohmann::json& json, PlayerResourceEntityDataController& controller) {
-    controller.ReadSavedMembers(json);
-    ConfigJson::ReadOptional(json, "reward_data_list", controller._rewardDataList);
+void ReadSaved(const nlohmann::json& json, PlayerResourceEntityDataController& controller, SavedListReader& lists) {
+    controller.ReadSavedMembers(json, lists);
+    lists.Read(json, "reward_data_list", controller._rewardDataList);
 }
 
 }  // namespace quarry

@@ -36,12 +36,13 @@ public:
 
 private:
     friend void to_json(nlohmann::json& json, const PlayerResourceEntityDataController& controller);
-    friend void from_json(const nlohmann::json& json, PlayerResourceEntityDataController& controller);
+    friend void ReadSaved(const nlohmann::json& json, PlayerResourceEntityDataController& controller,
+                          SavedListReader& lists);
 
     std::vector<std::shared_ptr<PlayerResourceRewardData>> _rewardDataList;
 };
 
 void to_json(nlohmann::json& json, const PlayerResourceEntityDataController& controller);
-void from_json(const nlohmann::json& json, PlayerResourceEntityDataController& controller);
+void ReadSaved(const nlohmann::json& json, PlayerResourceEntityDataController& controller, SavedListReader& lists);
 
 }  // namespace quarry

@@ -11,6 +11,7 @@
 #include "model/config/StationConfigVO.hpp"
 #include "model/player/PlayerCardDataController.hpp"
 #include "model/player/PlayerEntityDataManager.hpp"
+#include "model/player/SaveLoadUtils.hpp"
 
 namespace quarry {
 namespace {
@@ -157,16 +158,16 @@ TEST_F(PlayerEntityDataControllerTest, SecondBubbleOrRewardOnANodeIsIgnored) {
 }
 
 TEST_F(PlayerEntityDataControllerTest, RuntimeIdSavedTwiceKeepsTheFirstRecordInLookups) {
-    PlayerStationEntityDataController controller;
-    from_json(nlohmann::json::parse(R"({"list": [{"runtime_id": "same", "level": 1},
-                                                  {"runtime_id": "same", "level": 2}]})"),
-              controller);
+    const auto controller = SaveLoadUtils::Parse<PlayerStationEntityDataController>(
+                                "STATIONS_DATA", R"({"list": [{"runtime_id": "same", "level": 1},
+                                                              {"runtime_id": "same", "level": 2}]})")
+                                .record;
 
-    controller.Initialize();
+    controller->Initialize();
 
-    ASSERT_EQ(controller.GetDataList().size(), 1u);
-    EXPECT_EQ(controller.GetDataList()[0]->level, 1);
-    EXPECT_EQ(nlohmann::json(controller)["list"].size(), 2u);
+    ASSERT_EQ(controller->GetDataList().size(), 1u);
+    EXPECT_EQ(controller->GetDataList()[0]->level, 1);
+    EXPECT_EQ(nlohmann::json(*controller)["list"].size(), 2u);
 }
 
 TEST_F(PlayerEntityDataControllerTest, ChangesAimedAtAMissingRecordChangeNothing) {
