@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/config/ConfigJson.hpp"
+
 namespace quarry {
 
 namespace {

@@ -12,7 +12,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/GuidSource.hpp"
-#include "model/config/ConfigJson.hpp"
 #include "model/config/EntityConfigVO.hpp"
 #include "model/config/LevelNodeEntityData.hpp"
 #include "model/player/IPlayerEntityDataController.hpp"
