@@ -15,6 +15,7 @@
 #include "model/config/ResourceConfigVO.hpp"
 #include "model/config/StationConfigVO.hpp"
 #include "model/player/PlayerModel.hpp"
+#include "model/player/SaveThrottle.hpp"
 #include "toolkit/InjectionBinder.hpp"
 #include "toolkit/ScopedRuntime.hpp"
 
@@ -22,7 +23,7 @@ namespace {
 
 using namespace quarry;
 
-/// An engine, a runtime and a save.db in a fresh temporary folder.
+/// An engine, a save throttle on it, a runtime and a save.db in a fresh temporary folder.
 struct SaveWorld {
     SaveWorld() {
         std::string pattern = (std::filesystem::temp_directory_path() / "quarry-bench-XXXXXX").string();
@@ -40,6 +41,9 @@ struct SaveWorld {
         toolkit::InjectionBinder binder;
         binder.Bind<engine::SaveStore>().ToValue(saveStore);
         binder.Bind<engine::PreferencesStore>().ToValue(preferences);
+        binder.Bind<SaveThrottle>().ToValue(throttle);
+        binder.Bind<engine::IWallClock>().ToValue(engine.SharedWallClock());
+        binder.Bind<engine::GuidSource>().ToValue(engine.SharedGuids());
         auto model = binder.Instantiate<PlayerModel>();
         model->Initialize();
         return model;
@@ -48,6 +52,7 @@ struct SaveWorld {
     std::filesystem::path folder;
     engine::Engine engine{engine::EngineSettings{.seed = 1, .steppedClocks = false, .wallClockStart = std::nullopt}};
     std::shared_ptr<engine::SteppedMonotonicClock> clock = std::make_shared<engine::SteppedMonotonicClock>();
+    std::shared_ptr<SaveThrottle> throttle = std::make_shared<SaveThrottle>(engine);
     toolkit::ScopedRuntime runtime;
     std::shared_ptr<engine::SaveStore> saveStore;
     std::shared_ptr<engine::PreferencesStore> preferences;
@@ -85,6 +90,21 @@ void BM_LoadSaveOfFiveHundredEntities(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSaveOfFiveHundredEntities)->Unit(benchmark::kMillisecond);
 
+// One throttled gold write inside the key's window: it only replaces the pending text.
+void BM_ThrottledGoldWrite(benchmark::State& state) {
+    SaveWorld world;
+    const auto model = world.LoadedModel();
+    model->AddSoftCurrency(1.0);  // opens the window
+    model->AddSoftCurrency(1.0);  // the window's first pending text makes the key's entry
+    const std::uint64_t before = AllocationCount();
+    for (auto _ : state) {
+        model->AddSoftCurrency(1.0);
+    }
+    state.counters["allocs_per_write"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ThrottledGoldWrite)->Unit(benchmark::kNanosecond);
+
 // One frame in which 50 rocks are mined: 50 throttled health writes of "RESOURCES_DATA", inside its window.
 void BM_FrameOfFiftyThrottledHealthWrites(benchmark::State& state) {
     SaveWorld world;
@@ -97,6 +117,7 @@ void BM_FrameOfFiftyThrottledHealthWrites(benchmark::State& state) {
         rocks.push_back(model->AddPlayerEntityData<PlayerResourceData>(rock, placement)->runtimeId);
     }
     model->SetAssigneeEntityCurrentHealth<PlayerResourceData>(rocks[0], 9.0, false);  // opens the window
+    model->SetAssigneeEntityCurrentHealth<PlayerResourceData>(rocks[0], 9.0, false);  // makes the pending entry
     double health = 9.0;
     const std::uint64_t before = AllocationCount();
     for (auto _ : state) {

@@ -103,7 +103,7 @@ void Application::RunEngine() {
     }
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-    engine::Log::Info(kSender, "Quarry " + engine::DeviceInfo::ApplicationVersion() + " starting");
+    engine::Log::Info(kSender, "Quarry " + engine::DeviceInfo().ApplicationVersion() + " starting");
     if (!options.headless) {
         engine::Log::Info(kSender, "no window support yet: running headless");
     }

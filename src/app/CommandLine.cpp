@@ -27,7 +27,7 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     std::uint64_t seed = 0;
 
     CLI::App app{"Quarry: an idle mining game", "quarry"};
-    app.set_version_flag("--version", engine::DeviceInfo::ApplicationVersion());
+    app.set_version_flag("--version", engine::DeviceInfo().ApplicationVersion());
     app.add_flag("--headless", options.headless, "Run without a window: fixed frames of 1/60 s");
     auto* framesOption = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_flag("--realtime", options.realtime, "Pace headless frames to 60 per second");

@@ -26,7 +26,7 @@ constexpr std::string_view kSender = "Engine";
 
 Engine::Engine(const EngineSettings& settings)
     : random(std::make_shared<RandomSource>(settings.seed.value_or(FreshSeed()))),
-      guids(settings.seed ? *settings.seed + 1 : FreshSeed()) {
+      guids(std::make_shared<GuidSource>(settings.seed ? *settings.seed + 1 : FreshSeed())) {
     assert(!current && "only one engine runs at a time");
     current = this;
     if (settings.steppedClocks) {

@@ -40,11 +40,15 @@ public:
     [[nodiscard]] Clock& GetClock() { return clock; }
     [[nodiscard]] RoutineScheduler& Routines() { return routines; }
     [[nodiscard]] IWallClock& WallClock() const { return *wallClock; }
+    /// The same clock, for owners that keep it (whoever builds the contexts binds it for the models).
+    [[nodiscard]] const std::shared_ptr<IWallClock>& SharedWallClock() const { return wallClock; }
     [[nodiscard]] IMonotonicClock& MonotonicClock() const { return *monotonicClock; }
     [[nodiscard]] RandomSource& Random() { return *random; }
     /// The same source, for owners that keep it (models drawing random gifts).
     [[nodiscard]] const std::shared_ptr<RandomSource>& SharedRandom() const { return random; }
-    [[nodiscard]] GuidSource& Guids() { return guids; }
+    [[nodiscard]] GuidSource& Guids() { return *guids; }
+    /// The same source, for owners that keep it (the player model makes runtime ids with it).
+    [[nodiscard]] const std::shared_ptr<GuidSource>& SharedGuids() const { return guids; }
     void SetWallClock(std::shared_ptr<IWallClock> clock);
     void SetMonotonicClock(std::shared_ptr<IMonotonicClock> clock);
     void SetRandom(std::shared_ptr<RandomSource> source) { random = std::move(source); }
@@ -79,7 +83,7 @@ private:
     SteppedWallClock* steppedWallClock = nullptr;
     SteppedMonotonicClock* steppedMonotonicClock = nullptr;
     std::shared_ptr<RandomSource> random;
-    GuidSource guids;
+    std::shared_ptr<GuidSource> guids;
     std::array<GuardedListenerList<>, kFramePhaseCount> frameHooks;
     GuardedListenerList<bool> pauseListeners;
     GuardedListenerList<> quitListeners;

@@ -2,11 +2,7 @@
 
 namespace engine {
 
-std::string DeviceInfo::ApplicationVersion() {
-    return QUARRY_VERSION;
-}
-
-RuntimePlatform DeviceInfo::Platform() {
+RuntimePlatform DeviceInfo::Platform() const {
 #if defined(__ANDROID__)
     return RuntimePlatform::Android;
 #elif defined(__APPLE__)
@@ -16,6 +12,10 @@ RuntimePlatform DeviceInfo::Platform() {
 #else
     return RuntimePlatform::Linux;
 #endif
+}
+
+std::string DeviceInfo::ApplicationVersion() const {
+    return QUARRY_VERSION;
 }
 
 }  // namespace engine

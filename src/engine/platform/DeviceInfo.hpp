@@ -1,18 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
+
+#include "engine/platform/IDeviceInfo.hpp"
 
 namespace engine {
 
-enum class RuntimePlatform : std::uint8_t { Android = 0, IPhone = 1, WindowsDesktop = 2, MacDesktop = 3, Linux = 4 };
-
-/// What the game may ask about the machine it runs on.
-class DeviceInfo {
+/// The machine this build runs on and the version it was built as.
+class DeviceInfo final : public IDeviceInfo {
 public:
-    /// The version the game reports everywhere (window title, --version, content server requests).
-    [[nodiscard]] static std::string ApplicationVersion();
-    [[nodiscard]] static RuntimePlatform Platform();
+    [[nodiscard]] RuntimePlatform Platform() const override;
+    [[nodiscard]] std::string ApplicationVersion() const override;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "model/bundles/LoadedAssetBundleDataList.hpp"
 
-#include "model/config/ConfigJson.hpp"
+#include "model/records/SavedListReader.hpp"
 #include "model/records/ToJsonList.hpp"
 
 namespace quarry {
@@ -9,8 +9,8 @@ void to_json(nlohmann::json& json, const LoadedAssetBundleDataList& data) {
     json = nlohmann::json{{"data_list", ToJsonList(data.list)}};
 }
 
-void from_json(const nlohmann::json& json, LoadedAssetBundleDataList& data) {
-    ConfigJson::ReadOptional(json, "data_list", data.list);
+void ReadSaved(const nlohmann::json& json, LoadedAssetBundleDataList& data, SavedListReader& lists) {
+    lists.Read(json, "data_list", data.list);
 }
 
 }  // namespace quarry

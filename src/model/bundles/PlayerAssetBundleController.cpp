@@ -26,11 +26,12 @@ void PlayerAssetBundleController::LoadPlayerAssetBundleData(GameWorkspace worksp
         Save();
         return;
     }
-    _data = SaveLoadUtils::Parse<LoadedAssetBundleDataList>(key, *text);
-    if (!_data) {
+    SaveLoadUtils::Parsed<LoadedAssetBundleDataList> parsed =
+        SaveLoadUtils::Parse<LoadedAssetBundleDataList>(key, *text);
+    if (parsed.isDamaged) {
         static_cast<void>(preferences->SetString(SaveLoadUtils::CorruptKey(key), *text));
-        _data = std::make_shared<LoadedAssetBundleDataList>();
     }
+    _data = std::move(parsed.record);
 }
 
 void PlayerAssetBundleController::Save() {

@@ -22,7 +22,8 @@ public:
     [[nodiscard]] static std::string_view WorkspaceKey(GameWorkspace workspace);
 
     /// Reads the workspace's list; with none stored, starts an empty one and stores it. A stored text that is not
-    /// such a list reads as empty, after an error line, and is kept under "<key>.corrupt".
+    /// such a list reads as empty, and a version that does not read is left out, after an error line; either way
+    /// the text is kept under "<key>.corrupt".
     void LoadPlayerAssetBundleData(GameWorkspace workspace);
     void Save();
 

@@ -28,6 +28,24 @@ const nlohmann::json& ConfigJson::Member(const nlohmann::json& object, std::stri
     return *found;
 }
 
+const nlohmann::json* ConfigJson::OptionalMember(const nlohmann::json& object, std::string_view key) {
+    RequireObject(object);
+    const auto found = object.find(key);
+    return found == object.end() || found->is_null() ? nullptr : &*found;
+}
+
+const nlohmann::json* ConfigJson::OptionalList(const nlohmann::json& object, std::string_view key) {
+    const nlohmann::json* list = OptionalMember(object, key);
+    if (list != nullptr) {
+        try {
+            RequireArray(*list);
+        } catch (const AssetFormatError& error) {
+            throw error.Within(key);
+        }
+    }
+    return list;
+}
+
 void ConfigJson::RequireObject(const nlohmann::json& value) {
     if (!value.is_object()) {
         Expected("an object", value);

@@ -35,17 +35,21 @@ public:
     /// A member that may be absent or null; then `out` keeps its value.
     template <typename T>
     static void ReadOptional(const nlohmann::json& object, std::string_view key, T& out) {
-        RequireObject(object);
-        const auto found = object.find(key);
-        if (found == object.end() || found->is_null()) {
+        const nlohmann::json* member = OptionalMember(object, key);
+        if (member == nullptr) {
             return;
         }
         try {
-            ReadValue(*found, out);
+            ReadValue(*member, out);
         } catch (const AssetFormatError& error) {
             throw error.Within(key);
         }
     }
+
+    /// The member, or nothing when it is absent or null.
+    [[nodiscard]] static const nlohmann::json* OptionalMember(const nlohmann::json& object, std::string_view key);
+    /// A list member, or nothing when it is absent or null. Warning: throws when it is something else.
+    [[nodiscard]] static const nlohmann::json* OptionalList(const nlohmann::json& object, std::string_view key);
 
     template <typename T>
     static void ReadValue(const nlohmann::json& value, T& out) {

@@ -3,16 +3,15 @@
 #include <utility>
 
 #include "engine/log/Log.hpp"
-#include "engine/loop/Engine.hpp"
 #include "model/config/LoadAsset.hpp"
+#include "toolkit/Injector.hpp"
 
 namespace quarry {
 
-SpinWheelListModel::SpinWheelListModel()
-    : SpinWheelListModel(engine::Engine::HasCurrent() ? engine::Engine::Current().SharedRandom()
-                                                      : std::make_shared<engine::RandomSource>()) {}
-
-SpinWheelListModel::SpinWheelListModel(std::shared_ptr<engine::RandomSource> random) : random(std::move(random)) {}
+void SpinWheelListModel::Inject(toolkit::Injector& injector) {
+    IInjectable::Inject(injector);
+    injector.Get(random);
+}
 
 void SpinWheelListModel::PostConstruct() {
     if (auto data = LoadAsset<CD_SpinWheelDataList>(kDataPath)) {

@@ -12,14 +12,12 @@
 
 namespace quarry {
 
+/// The spin wheel's gifts. Injected: the random source the gifts are drawn from.
 class SpinWheelListModel : public ISpinWheelListModel, public toolkit::IInjectable {
 public:
     static constexpr std::string_view kDataPath = "Data/ConfigData/CD_SpinWheelDataList";
 
-    /// Draws from the running engine's source (seeded by --seed), else from one seeded by the operating system.
-    SpinWheelListModel();
-    explicit SpinWheelListModel(std::shared_ptr<engine::RandomSource> random);
-
+    void Inject(toolkit::Injector& injector) override;
     /// Loads the gifts; without the asset the model holds none.
     void PostConstruct() override;
 

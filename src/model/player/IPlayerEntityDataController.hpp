@@ -7,6 +7,10 @@
 #include "engine/scene/Object.hpp"
 #include "model/Vector2Int.hpp"
 
+namespace engine {
+class GuidSource;
+}  // namespace engine
+
 namespace quarry {
 
 class EntityConfigVO;
@@ -16,8 +20,10 @@ class LevelNodeEntityData;
 template <typename T>
 class IPlayerEntityDataController : public virtual engine::Object {
 public:
-    /// Creates the record of a newly placed entity (a new runtime id) and returns it; nothing on a misuse.
-    virtual std::shared_ptr<T> AddData(const EntityConfigVO& configVO, const LevelNodeEntityData& entityData) = 0;
+    /// Creates the record of a newly placed entity (a new runtime id from `guids`) and returns it; nothing on a
+    /// misuse.
+    virtual std::shared_ptr<T> AddData(const EntityConfigVO& configVO, const LevelNodeEntityData& entityData,
+                                       engine::GuidSource& guids) = 0;
     /// The first record on the node, or nothing.
     [[nodiscard]] virtual std::shared_ptr<T> GetData(Vector2Int nodeId) const = 0;
     [[nodiscard]] virtual std::shared_ptr<T> GetData(std::string_view runtimeId) const = 0;

@@ -15,6 +15,10 @@
 #include "model/player/PlayerEntityDataManager.hpp"
 #include "model/records/EntityTypeOf.hpp"
 
+namespace engine {
+class GuidSource;
+}  // namespace engine
+
 namespace quarry {
 
 class EntityConfigVO;
@@ -98,7 +102,7 @@ public:
     std::shared_ptr<TPlayerEntityData> AddPlayerEntityData(const EntityConfigVO& configVO,
                                                            const LevelNodeEntityData& nodeEntityData) {
         std::shared_ptr<TPlayerEntityData> record =
-            EntityDataManager().AddData<TPlayerEntityData>(configVO, nodeEntityData);
+            EntityDataManager().AddData<TPlayerEntityData>(configVO, nodeEntityData, RuntimeIds());
         SaveEntityData(EntityTypeOf<TPlayerEntityData>, true);
         return record;
     }
@@ -182,6 +186,8 @@ protected:
     /// The live entity records the generic operations work on.
     [[nodiscard]] virtual PlayerEntityDataManager& EntityDataManager() = 0;
     [[nodiscard]] virtual const PlayerEntityDataManager& EntityDataManager() const = 0;
+    /// Where the runtime ids of new records come from.
+    [[nodiscard]] virtual engine::GuidSource& RuntimeIds() = 0;
     /// Writes the records of one kind; any other kind writes nothing.
     virtual void SaveEntityData(EntityType entityType, bool immediately) = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/config/ConfigJson.hpp"
+
 namespace quarry {
 
 namespace {
@@ -52,10 +54,10 @@ void to_json(nlohmann::json& json, const PlayerAgentEntityDataController& contro
     json["bubbles"] = ToJsonList(controller._bubbleDataList);
 }
 
-void from_json(const nlohmann::json& json, PlayerAgentEntityDataController& controller) {
-    controller.ReadSavedMembers(json);
+void ReadSaved(const nlohmann::json& json, PlayerAgentEntityDataController& controller, SavedListReader& lists) {
+    controller.ReadSavedMembers(json, lists);
     ConfigJson::ReadOptional(json, "agent_purchase_count", controller.purchasedAgentCount);
-    ConfigJson::ReadOptional(json, "bubbles", controller._bubbleDataList);
+    lists.Read(json, "bubbles", controller._bubbleDataList);
 }
 
 }  // namespace quarry

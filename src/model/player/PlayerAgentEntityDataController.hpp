@@ -39,13 +39,14 @@ public:
 
 private:
     friend void to_json(nlohmann::json& json, const PlayerAgentEntityDataController& controller);
-    friend void from_json(const nlohmann::json& json, PlayerAgentEntityDataController& controller);
+    friend void ReadSaved(const nlohmann::json& json, PlayerAgentEntityDataController& controller,
+                          SavedListReader& lists);
 
     std::int32_t purchasedAgentCount = 1;
     std::vector<std::shared_ptr<PlayerAgentBubbleData>> _bubbleDataList;
 };
 
 void to_json(nlohmann::json& json, const PlayerAgentEntityDataController& controller);
-void from_json(const nlohmann::json& json, PlayerAgentEntityDataController& controller);
+void ReadSaved(const nlohmann::json& json, PlayerAgentEntityDataController& controller, SavedListReader& lists);
 
 }  // namespace quarry

@@ -13,8 +13,9 @@ template <typename T>
 class PlayerAssigneeEntityDataController : public PlayerEntityDataControllerBase<T>,
                                            public IPlayerAssigneeEntityDataController {
 public:
-    std::shared_ptr<T> AddData(const EntityConfigVO& configVO, const LevelNodeEntityData& entityData) override {
-        std::shared_ptr<T> record = PlayerEntityDataControllerBase<T>::AddData(configVO, entityData);
+    std::shared_ptr<T> AddData(const EntityConfigVO& configVO, const LevelNodeEntityData& entityData,
+                               engine::GuidSource& guids) override {
+        std::shared_ptr<T> record = PlayerEntityDataControllerBase<T>::AddData(configVO, entityData, guids);
         // A computed health of 0 marks the entity mined out at once.
         record->SetMaxHealth(CalculateMaxHealth(record->level));
         record->SetCurrentHealth(record->MaxHealth());

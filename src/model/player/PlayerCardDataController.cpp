@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "model/config/ConfigJson.hpp"
+#include "model/records/SavedListReader.hpp"
 #include "model/records/ToJsonList.hpp"
 
 namespace quarry {
@@ -34,8 +34,8 @@ void to_json(nlohmann::json& json, const PlayerCardDataController& controller) {
     json = nlohmann::json{{"list", ToJsonList(controller._list)}};
 }
 
-void from_json(const nlohmann::json& json, PlayerCardDataController& controller) {
-    ConfigJson::ReadOptional(json, "list", controller._list);
+void ReadSaved(const nlohmann::json& json, PlayerCardDataController& controller, SavedListReader& lists) {
+    lists.Read(json, "list", controller._list);
 }
 
 }  // namespace quarry

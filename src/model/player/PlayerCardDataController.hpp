@@ -12,6 +12,8 @@
 
 namespace quarry {
 
+class SavedListReader;
+
 /// Saved under "CARD_DATA": the player's manager-card stacks.
 class PlayerCardDataController : public engine::Object {
 public:
@@ -25,13 +27,13 @@ public:
 
 private:
     friend void to_json(nlohmann::json& json, const PlayerCardDataController& controller);
-    friend void from_json(const nlohmann::json& json, PlayerCardDataController& controller);
+    friend void ReadSaved(const nlohmann::json& json, PlayerCardDataController& controller, SavedListReader& lists);
 
     std::vector<std::shared_ptr<PlayerCardData>> _list;
 };
 
 void to_json(nlohmann::json& json, const PlayerCardDataController& controller);
-/// A missing or null list reads as no stacks.
-void from_json(const nlohmann::json& json, PlayerCardDataController& controller);
+/// Reads the stacks one by one; a missing or null list reads as no stacks.
+void ReadSaved(const nlohmann::json& json, PlayerCardDataController& controller, SavedListReader& lists);
 
 }  // namespace quarry

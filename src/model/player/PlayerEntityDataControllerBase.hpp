@@ -11,12 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/loop/Engine.hpp"
-#include "model/config/ConfigJson.hpp"
+#include "engine/platform/GuidSource.hpp"
 #include "model/config/EntityConfigVO.hpp"
 #include "model/config/LevelNodeEntityData.hpp"
 #include "model/player/IPlayerEntityDataController.hpp"
 #include "model/player/IPlayerEntityDataControllerBody.hpp"
+#include "model/records/SavedListReader.hpp"
 #include "model/records/ToJsonList.hpp"
 
 namespace quarry {
@@ -34,10 +34,11 @@ public:
         }
     }
 
-    std::shared_ptr<T> AddData(const EntityConfigVO& configVO, const LevelNodeEntityData& entityData) override {
+    std::shared_ptr<T> AddData(const EntityConfigVO& configVO, const LevelNodeEntityData& entityData,
+                               engine::GuidSource& guids) override {
         auto record = std::make_shared<T>();
         record->configId = configVO.configId;
-        record->runtimeId = engine::Engine::Current().Guids().NewGuid();
+        record->runtimeId = guids.NewGuid();
         record->level = entityData.level;
         record->nodeId = entityData.nodeId;
         _list.push_back(record);
@@ -104,8 +105,8 @@ public:
         json["entity_type"] = static_cast<std::int32_t>(EntityType());
     }
 
-    /// Reads "list"; a missing or null list reads as empty.
-    void ReadSavedMembers(const nlohmann::json& json) { ConfigJson::ReadOptional(json, "list", _list); }
+    /// Reads "list" record by record; a missing or null list reads as empty.
+    void ReadSavedMembers(const nlohmann::json& json, SavedListReader& lists) { lists.Read(json, "list", _list); }
 
 protected:
     std::vector<std::shared_ptr<T>> _list;
@@ -119,8 +120,8 @@ void to_json(nlohmann::json& json, const PlayerEntityDataControllerBase<T>& cont
 }
 
 template <typename T>
-void from_json(const nlohmann::json& json, PlayerEntityDataControllerBase<T>& controller) {
-    controller.ReadSavedMembers(json);
+void ReadSaved(const nlohmann::json& json, PlayerEntityDataControllerBase<T>& controller, SavedListReader& lists) {
+    controller.ReadSavedMembers(json, lists);
 }
 
 }  // namespace quarry

@@ -42,10 +42,12 @@ public:
     /// The first listed controller of the kind, or nothing.
     [[nodiscard]] IPlayerEntityDataControllerBody* GetDataController(EntityType entityType) const;
 
+    /// The new record's runtime id comes from `guids`.
     template <typename T>
-    std::shared_ptr<T> AddData(const EntityConfigVO& configVO, const LevelNodeEntityData& entityData) {
+    std::shared_ptr<T> AddData(const EntityConfigVO& configVO, const LevelNodeEntityData& entityData,
+                               engine::GuidSource& guids) {
         auto* controller = TypedController<T>();
-        return controller ? controller->AddData(configVO, entityData) : nullptr;
+        return controller ? controller->AddData(configVO, entityData, guids) : nullptr;
     }
 
     template <typename T>

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/loop/Engine.hpp"
+#include "engine/platform/GuidSource.hpp"
 #include "engine/storage/PreferencesStore.hpp"
 #include "engine/storage/SaveDatabase.hpp"
 #include "engine/storage/SaveStore.hpp"
@@ -23,6 +23,9 @@ void PlayerModel::Inject(toolkit::Injector& injector) {
     IInjectable::Inject(injector);
     injector.Get(saveStore);
     injector.Get(preferencesStore);
+    injector.Get(saveThrottle);
+    injector.Get(wallClock);
+    injector.Get(guidSource);
 }
 
 // --- Loading ---
@@ -69,13 +72,21 @@ void PlayerModel::LoadEntityKind(std::shared_ptr<TController>& controller, std::
 
 // --- Writing ---
 
+namespace {
+
+template <typename TRecord>
+std::string JsonText(const void* record) {
+    return nlohmann::json(*static_cast<const TRecord*>(record)).dump();
+}
+
+}  // namespace
+
 template <typename TRecord>
 void PlayerModel::Write(const std::shared_ptr<TRecord>& record, std::string_view fileKey, bool immediately) {
     if (immediately) {
-        SaveLoadUtils::SaveImmediately(saveStore, nlohmann::json(*record).dump(), fileKey);
+        saveThrottle->SaveImmediately(*saveStore, JsonText<TRecord>(record.get()), fileKey);
     } else {
-        SaveLoadUtils::Save(
-            saveStore, [record] { return nlohmann::json(*record).dump(); }, fileKey);
+        saveThrottle->Save(saveStore, TextSource(record, &JsonText<TRecord>), fileKey);
     }
 }
 
@@ -187,7 +198,7 @@ bool PlayerModel::HasEnoughSoftCurrency(double value) const {
 
 void PlayerModel::ResetSoftCurrency() {
     // Not written by itself: the texts still pending keep what they held.
-    SaveThrottle::Current().FixPendingTexts();
+    saveThrottle->FixPendingTexts();
     Vo().softCurrencyData->Reset();
 }
 
@@ -224,7 +235,7 @@ bool PlayerModel::HasEnoughElixirCurrency(double value) const {
 
 void PlayerModel::ResetElixirCurrency() {
     // Not written by itself: the texts still pending keep what they held.
-    SaveThrottle::Current().FixPendingTexts();
+    saveThrottle->FixPendingTexts();
     Vo().elixirCurrencyData->Reset();
 }
 
@@ -246,7 +257,7 @@ bool PlayerModel::HasEnoughDiamondCurrency(double value) const {
 
 void PlayerModel::ResetDiamondCurrency() {
     // Not written by itself: the texts still pending keep what they held.
-    SaveThrottle::Current().FixPendingTexts();
+    saveThrottle->FixPendingTexts();
     Vo().diamondCurrencyData->Reset();
 }
 
@@ -281,6 +292,10 @@ const PlayerEntityDataManager& PlayerModel::EntityDataManager() const {
     return *Vo().entityDataManager;
 }
 
+engine::GuidSource& PlayerModel::RuntimeIds() {
+    return *guidSource;
+}
+
 // --- Agents ---
 
 void PlayerModel::AgentBought() {
@@ -309,7 +324,7 @@ std::int32_t PlayerModel::GetPurchasedAgentCount() const {
 
 void PlayerModel::ResetAllEntities() {
     // Not written by itself: the texts still pending keep what they held.
-    SaveThrottle::Current().FixPendingTexts();
+    saveThrottle->FixPendingTexts();
     PlayerEntityDataManager& entities = EntityDataManager();
     entities.agentEntityDataController->ResetData();
     entities.stationEntityDataController->ResetData();
@@ -388,8 +403,7 @@ void PlayerModel::SetTutorialStep(std::int32_t stepId) {
 // --- Spin wheel ---
 
 void PlayerModel::SetLastSpinDateTime() {
-    Vo().spinWheelDataController->lastSpinDateTime =
-        engine::Engine::Current().WallClock().Now().ToSecondsSinceYearOne();
+    Vo().spinWheelDataController->lastSpinDateTime = wallClock->Now().ToSecondsSinceYearOne();
     SaveSpinWheelData(true);
 }
 
@@ -402,7 +416,7 @@ std::int64_t PlayerModel::GetNextSpinDateTime() const {
 }
 
 bool PlayerModel::HasFreeSpin() const {
-    return engine::Engine::Current().WallClock().Now().ToSecondsSinceYearOne() >= GetNextSpinDateTime();
+    return wallClock->Now().ToSecondsSinceYearOne() >= GetNextSpinDateTime();
 }
 
 PlayerVO& PlayerModel::Vo() const {

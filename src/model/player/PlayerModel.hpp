@@ -4,14 +4,22 @@
 #include <string_view>
 
 #include "engine/storage/Fwd.hpp"
+#include "engine/time/IWallClock.hpp"
 #include "model/player/IPlayerModel.hpp"
 #include "model/player/RD_PlayerData.hpp"
 #include "toolkit/IInjectable.hpp"
 
+namespace engine {
+class GuidSource;
+}  // namespace engine
+
 namespace quarry {
 
+class SaveThrottle;
+
 /// Owns the player's saved state (through the RD_PlayerData asset) and writes each part under its key.
-/// Injected: the save store and the preferences store.
+/// Injected: the save and preferences stores, the save throttle, the wall clock (spin times) and the GUID source
+/// (runtime ids of new records).
 class PlayerModel : public IPlayerModel, public toolkit::IInjectable {
 public:
     static constexpr std::string_view kDataPath = "Data/RuntimeData/RD_PlayerData";
@@ -95,6 +103,7 @@ protected:
     [[nodiscard]] PlayerEntityDataManager& EntityDataManager() override;
     [[nodiscard]] const PlayerEntityDataManager& EntityDataManager() const override;
     void SaveEntityData(EntityType entityType, bool immediately) override;
+    [[nodiscard]] engine::GuidSource& RuntimeIds() override;
 
 private:
     using SaveFunction = void (PlayerModel::*)(bool immediately);
@@ -112,6 +121,9 @@ private:
 
     std::shared_ptr<engine::SaveStore> saveStore;
     std::shared_ptr<engine::PreferencesStore> preferencesStore;
+    std::shared_ptr<SaveThrottle> saveThrottle;
+    std::shared_ptr<engine::IWallClock> wallClock;
+    std::shared_ptr<engine::GuidSource> guidSource;
     /// Nothing until `Initialize`.
     std::shared_ptr<RD_PlayerData> _data;
 };

@@ -21,14 +21,15 @@ double PlayerResourceEntityDataController::CalculateMaxHealth(std::int32_t level
 }
 
 std::shared_ptr<PlayerResourceData> PlayerResourceEntityDataController::AddData(const EntityConfigVO& configVO,
-                                                                                const LevelNodeEntityData& entityData) {
+                                                                                const LevelNodeEntityData& entityData,
+                                                                                engine::GuidSource& guids) {
     const auto* resourceConfig = dynamic_cast<const ResourceConfigVO*>(&configVO);
     const auto* placement = dynamic_cast<const LevelResourceEntityData*>(&entityData);
     if (resourceConfig == nullptr || placement == nullptr) {
         return nullptr;
     }
     std::shared_ptr<PlayerResourceData> record =
-        PlayerAssigneeEntityDataController<PlayerResourceData>::AddData(configVO, entityData);
+        PlayerAssigneeEntityDataController<PlayerResourceData>::AddData(configVO, entityData, guids);
     record->SetResourceType(resourceConfig->ResourceType());
     record->elixirEarning = placement->elixirEarning;
     record->diamondEarning = placement->diamondEarning;
@@ -66,9 +67,9 @@ void to_json(nlohmann::json& json, const PlayerResourceEntityDataController& con
     json["reward_data_list"] = ToJsonList(controller._rewardDataList);
 }
 
-void from_json(const nlohmann::json& json, PlayerResourceEntityDataController& controller) {
-    controller.ReadSavedMembers(json);
-    ConfigJson::ReadOptional(json, "reward_data_list", controller._rewardDataList);
+void ReadSaved(const nlohmann::json& json, PlayerResourceEntityDataController& controller, SavedListReader& lists) {
+    controller.ReadSavedMembers(json, lists);
+    lists.Read(json, "reward_data_list", controller._rewardDataList);
 }
 
 }  // namespace quarry

@@ -20,8 +20,8 @@ public:
     [[nodiscard]] double CalculateMaxHealth(std::int32_t level) const override;
     /// Wants a rock's configuration (ResourceConfigVO) and placement (LevelResourceEntityData); any other pair
     /// adds nothing.
-    std::shared_ptr<PlayerResourceData> AddData(const EntityConfigVO& configVO,
-                                                const LevelNodeEntityData& entityData) override;
+    std::shared_ptr<PlayerResourceData> AddData(const EntityConfigVO& configVO, const LevelNodeEntityData& entityData,
+                                                engine::GuidSource& guids) override;
     /// Also drops every uncollected reward.
     void ResetData() override;
 
@@ -36,12 +36,13 @@ public:
 
 private:
     friend void to_json(nlohmann::json& json, const PlayerResourceEntityDataController& controller);
-    friend void from_json(const nlohmann::json& json, PlayerResourceEntityDataController& controller);
+    friend void ReadSaved(const nlohmann::json& json, PlayerResourceEntityDataController& controller,
+                          SavedListReader& lists);
 
     std::vector<std::shared_ptr<PlayerResourceRewardData>> _rewardDataList;
 };
 
 void to_json(nlohmann::json& json, const PlayerResourceEntityDataController& controller);
-void from_json(const nlohmann::json& json, PlayerResourceEntityDataController& controller);
+void ReadSaved(const nlohmann::json& json, PlayerResourceEntityDataController& controller, SavedListReader& lists);
 
 }  // namespace quarry

@@ -1,8 +1,10 @@
 #include "model/player/SaveLoadUtils.hpp"
 
+#include <cmath>
+#include <cstdint>
+
 #include "engine/log/Log.hpp"
 #include "engine/storage/SaveStore.hpp"
-#include "model/player/SaveThrottle.hpp"
 
 namespace quarry {
 
@@ -11,16 +13,6 @@ namespace {
 constexpr std::string_view kSender = "SaveLoadUtils";
 
 }  // namespace
-
-void SaveLoadUtils::SaveImmediately(const std::shared_ptr<engine::SaveStore>& store, std::string_view jsonData,
-                                    std::string_view fileKey) {
-    SaveThrottle::Current().SaveImmediately(*store, jsonData, fileKey);
-}
-
-void SaveLoadUtils::Save(const std::shared_ptr<engine::SaveStore>& store, std::function<std::string()> jsonData,
-                         std::string_view fileKey) {
-    SaveThrottle::Current().Save(store, std::move(jsonData), fileKey);
-}
 
 std::string SaveLoadUtils::LoadJsonData(const std::shared_ptr<engine::SaveStore>& store, std::string_view fileKey) {
     return store->Load(fileKey).value_or(std::string());
@@ -40,6 +32,15 @@ void SaveLoadUtils::ReportCorruptText(std::string_view fileKey, std::string_view
                                     CorruptKey(fileKey) + "\"");
 }
 
+void SaveLoadUtils::ReportDroppedElements(std::string_view fileKey, std::string_view typeName,
+                                          const std::vector<std::string>& droppedElements) {
+    for (const std::string& dropped : droppedElements) {
+        engine::Log::Error(kSender, "\"" + std::string(fileKey) + "\" loses an element of its saved " +
+                                        std::string(typeName) + " (" + dropped +
+                                        "); the rest loads and the text is kept under \"" + CorruptKey(fileKey) + "\"");
+    }
+}
+
 std::optional<nlohmann::json> SaveLoadUtils::ParseJson(std::string_view fileKey, std::string_view text,
                                                        std::string_view typeName) {
     if (text.empty()) {
@@ -51,6 +52,24 @@ std::optional<nlohmann::json> SaveLoadUtils::ParseJson(std::string_view fileKey,
         ReportCorruptText(fileKey, typeName, error.what());
     }
     return std::nullopt;
+}
+
+void SaveLoadUtils::ReadIntegralNumbersAsIntegers(nlohmann::json& json) {
+    if (json.is_structured()) {
+        for (nlohmann::json& item : json) {
+            ReadIntegralNumbersAsIntegers(item);
+        }
+        return;
+    }
+    if (!json.is_number_float()) {
+        return;
+    }
+    // Beyond 2^63 an integral double no longer fits a 64-bit integer; no integer member could take it anyway.
+    static const double kIntegerLimit = std::ldexp(1.0, 63);
+    const double number = json.get<double>();
+    if (std::trunc(number) == number && number >= -kIntegerLimit && number < kIntegerLimit) {
+        json = static_cast<std::int64_t>(number);
+    }
 }
 
 void SaveLoadUtils::KeepCorruptText(const std::shared_ptr<engine::SaveStore>& store, std::string_view fileKey,

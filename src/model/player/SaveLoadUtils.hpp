@@ -1,43 +1,47 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/TypeName.hpp"
 #include "engine/storage/Fwd.hpp"
 #include "model/config/AssetFormatError.hpp"
+#include "model/records/SavedListReader.hpp"
 
 namespace quarry {
 
-/// Reads and writes the player's saved texts, one JSON record per key.
+/// Reads the player's saved texts, one JSON record per key (SaveThrottle writes them).
+/// Saved texts are read more leniently than configuration: a number with an integral value (2.0) reads into an
+/// integer member, and a list element that does not read is left out while the rest of the record loads.
 class SaveLoadUtils {
 public:
     SaveLoadUtils() = delete;
 
-    /// Stores the text at once; a pending throttled text of the key is dropped (this one is newer).
-    static void SaveImmediately(const std::shared_ptr<engine::SaveStore>& store, std::string_view jsonData,
-                                std::string_view fileKey);
-    /// The throttled write: at most one write per key every 3 seconds, the latest text landing at the latest
-    /// when the key's window ends (see SaveThrottle).
-    static void Save(const std::shared_ptr<engine::SaveStore>& store, std::function<std::string()> jsonData,
-                     std::string_view fileKey);
+    /// A saved text as read: its record, never null, and whether the text was damaged (not such a record at all,
+    /// or some list element left out), after one error line for each fault.
+    template <typename T>
+    struct Parsed {
+        std::shared_ptr<T> record;
+        bool isDamaged = false;
+    };
 
-    /// The record saved under the key; a new one when the key is missing, empty or JSON null. A text that is
-    /// not such a record also gives a new one, after an error line, and is kept under "<key>.corrupt".
+    /// The record saved under the key; a new one when the key is missing, empty or JSON null. A damaged text is
+    /// kept under "<key>.corrupt" before anything writes the key again.
     template <typename T>
     [[nodiscard]] static std::shared_ptr<T> Load(const std::shared_ptr<engine::SaveStore>& store,
                                                  std::string_view fileKey) {
         const std::string text = LoadJsonData(store, fileKey);
-        if (std::shared_ptr<T> record = Parse<T>(fileKey, text)) {
-            return record;
+        Parsed<T> parsed = Parse<T>(fileKey, text);
+        if (parsed.isDamaged) {
+            KeepCorruptText(store, fileKey, text);
         }
-        KeepCorruptText(store, fileKey, text);
-        return std::make_shared<T>();
+        return std::move(parsed.record);
     }
 
     /// The stored text, or the empty text when the key was never saved.
@@ -46,37 +50,55 @@ public:
     [[nodiscard]] static bool FileExist(const std::shared_ptr<engine::SaveStore>& store, std::string_view fileKey);
 
     /// The record a saved text holds: a new one for an empty or null text; members missing or null keep their
-    /// defaults. Nothing, after an error line naming the key, when the text is not such a record.
+    /// defaults. A text that is not such a record gives a new one, damaged; so does a list element that does
+    /// not read, for that element only.
     template <typename T>
-    [[nodiscard]] static std::shared_ptr<T> Parse(std::string_view fileKey, std::string_view text) {
+    [[nodiscard]] static Parsed<T> Parse(std::string_view fileKey, std::string_view text) {
         const std::string typeName = engine::TypeNameOf<T>();
-        const std::optional<nlohmann::json> json = ParseJson(fileKey, text, typeName);
+        std::optional<nlohmann::json> json = ParseJson(fileKey, text, typeName);
         if (!json) {
-            return nullptr;
+            return {std::make_shared<T>(), true};
         }
         auto record = std::make_shared<T>();
         if (json->is_null()) {
-            return record;
+            return {std::move(record), false};
         }
+        ReadIntegralNumbersAsIntegers(*json);
+        SavedListReader lists;
         try {
-            from_json(*json, *record);
-            return record;
+            ReadRecord(*json, *record, lists);
+            ReportDroppedElements(fileKey, typeName, lists.DroppedElements());
+            return {std::move(record), !lists.DroppedElements().empty()};
         } catch (const AssetFormatError& error) {
             ReportCorruptText(fileKey, typeName, error.what());
         } catch (const nlohmann::json::exception& error) {
             ReportCorruptText(fileKey, typeName, error.what());
         }
-        return nullptr;
+        return {std::make_shared<T>(), true};
     }
 
-    /// The key a text that could not be read is kept under.
+    /// The key a damaged text is kept under.
     [[nodiscard]] static std::string CorruptKey(std::string_view fileKey);
-    static void ReportCorruptText(std::string_view fileKey, std::string_view typeName, std::string_view problem);
 
 private:
+    /// A record with saved lists reads them through its `ReadSaved`, element by element.
+    template <typename T>
+    static void ReadRecord(const nlohmann::json& json, T& record, SavedListReader& lists) {
+        if constexpr (requires { ReadSaved(json, record, lists); }) {
+            ReadSaved(json, record, lists);
+        } else {
+            from_json(json, record);
+        }
+    }
+
     /// JSON null for an empty text; nothing, after an error line, when the text is not JSON.
     [[nodiscard]] static std::optional<nlohmann::json> ParseJson(std::string_view fileKey, std::string_view text,
                                                                  std::string_view typeName);
+    /// 2.0 becomes 2, so that it reads into an integer member as well as into a double one.
+    static void ReadIntegralNumbersAsIntegers(nlohmann::json& json);
+    static void ReportCorruptText(std::string_view fileKey, std::string_view typeName, std::string_view problem);
+    static void ReportDroppedElements(std::string_view fileKey, std::string_view typeName,
+                                      const std::vector<std::string>& droppedElements);
     static void KeepCorruptText(const std::shared_ptr<engine::SaveStore>& store, std::string_view fileKey,
                                 std::string_view text);
 };

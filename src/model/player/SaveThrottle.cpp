@@ -3,17 +3,8 @@
 #include <utility>
 
 #include "engine/storage/SaveStore.hpp"
-#include "toolkit/Runtime.hpp"
 
 namespace quarry {
-
-SaveThrottle& SaveThrottle::Current() {
-    toolkit::Runtime& runtime = toolkit::Runtime::Current();
-    if (!runtime.SaveThrottle()) {
-        runtime.SetSaveThrottle(std::make_shared<SaveThrottle>(engine::Engine::Current()));
-    }
-    return static_cast<SaveThrottle&>(*runtime.SaveThrottle());
-}
 
 SaveThrottle::SaveThrottle(engine::Engine& engine) : engine(&engine) {
     listenerIds.push_back(engine.AddFrameHook(engine::FramePhase::EndOfFrame, [this] { FlushDue(); }));
@@ -30,22 +21,10 @@ SaveThrottle::~SaveThrottle() {
 }
 
 void SaveThrottle::StopListening() {
-    // The engine may have ended before the runtime that owns this throttle; its listeners went with it.
-    if (!engine::Engine::HasCurrent() || &engine::Engine::Current() != engine) {
-        return;
-    }
     for (const engine::Engine::ListenerId id : listenerIds) {
         engine->RemoveListener(id);
     }
 }
-
-namespace {
-
-SaveThrottle::TextSource FixedText(std::string text) {
-    return [text = std::move(text)] { return text; };
-}
-
-}  // namespace
 
 void SaveThrottle::Save(const std::shared_ptr<engine::SaveStore>& store, TextSource jsonData,
                         std::string_view fileKey) {
@@ -96,7 +75,7 @@ void SaveThrottle::FlushDue() {
 
 void SaveThrottle::FixPendingTexts() {
     for (auto& [fileKey, pending] : pendingTexts) {
-        pending.text = FixedText(pending.text());
+        pending.text = TextSource::Fixed(pending.text.Make());
     }
 }
 
@@ -119,9 +98,9 @@ bool SaveThrottle::IsWindowOpen(std::string_view fileKey, double now) const {
 
 void SaveThrottle::Write(const std::string& fileKey, PendingText pending, double now) {
     _lastSavedTime.insert_or_assign(fileKey, now);
-    std::string text = pending.text();
+    std::string text = pending.text.Make();
     if (!pending.store->Save(fileKey, text)) {
-        pending.text = FixedText(std::move(text));
+        pending.text = TextSource::Fixed(std::move(text));
         KeepPending(fileKey, std::move(pending));
     }
 }

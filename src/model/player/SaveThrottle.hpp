@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "engine/loop/Engine.hpp"
 #include "engine/scene/Object.hpp"
 #include "engine/storage/Fwd.hpp"
+#include "model/player/TextSource.hpp"
 
 namespace quarry {
 
@@ -22,16 +22,13 @@ namespace quarry {
 /// pending one (a health written every frame while a rock is mined) then costs nothing, and the text is made once,
 /// when it is written. Whoever changes a part without writing it calls `FixPendingTexts` first, so that what
 /// lands is what the latest throttled write held.
-/// One throttle belongs to each toolkit runtime (made on first use) and hooks into the engine running then.
+/// Whoever builds the contexts makes one throttle for the run, on the engine's monotonic clock and frame hooks, and
+/// binds it for the player model.
 class SaveThrottle final : public engine::Object {
 public:
     static constexpr double _saveDuration = 3.0;
-    /// Makes the text to store for a key, from the record as it stands when called.
-    using TextSource = std::function<std::string()>;
 
-    /// Warning: a toolkit runtime and an engine must be alive.
-    [[nodiscard]] static SaveThrottle& Current();
-
+    /// Warning: the engine must outlive the throttle (the throttle removes its hooks when it goes).
     explicit SaveThrottle(engine::Engine& engine);
     ~SaveThrottle() override;
     SaveThrottle(const SaveThrottle&) = delete;

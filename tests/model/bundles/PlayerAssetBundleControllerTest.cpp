@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -61,15 +64,38 @@ TEST_F(PlayerAssetBundleControllerTest, StoredListIsReadWithoutWritingIt) {
     EXPECT_EQ(preferences->GetString("AssetBundle_development"), text);
 }
 
-TEST_F(PlayerAssetBundleControllerTest, UnreadableListReadsAsEmptyAndIsKept) {
-    ASSERT_TRUE(preferences->SetString("AssetBundle_development", R"({"data_list": [{"bundle_type": "x"}]})"));
-    const engine::CaptureLogSink log;
+struct DamagedListCase {
+    std::string_view name;
+    std::string_view text;
+    std::size_t kept;
+    std::size_t errorLines;
+};
 
-    controller.LoadPlayerAssetBundleData(GameWorkspace::Development);
+TEST(PlayerAssetBundleControllerDamageTest, OnlyWhatDoesNotReadIsLeftOutAndTheTextIsKept) {
+    constexpr std::array kCases{
+        DamagedListCase{"not a list", R"({"data_list": {"version": "1"}})", 0, 1},
+        DamagedListCase{
+            "null version among three",
+            R"({"data_list": [{"version": "1", "bundle_type": 1}, null, {"version": "3", "bundle_type": 5}]})", 2, 1},
+        DamagedListCase{"bundle type as text", R"({"data_list": [{"bundle_type": "x"}, {"version": "2"}]})", 1, 1},
+        DamagedListCase{"integral bundle type", R"({"data_list": [{"version": "1", "bundle_type": 5.0}]})", 1, 0},
+    };
+    for (const DamagedListCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const support::TempFolder folder;
+        const auto preferences =
+            std::make_shared<engine::PreferencesStore>(std::make_shared<engine::SaveDatabase>(folder.Path()));
+        ASSERT_TRUE(preferences->SetString("AssetBundle_development", c.text));
+        PlayerAssetBundleController controller(preferences);
+        const engine::CaptureLogSink log;
 
-    EXPECT_TRUE(controller.GetList().empty());
-    EXPECT_EQ(log.CountOf(engine::LogLevel::Error), 1u);
-    EXPECT_EQ(preferences->GetString("AssetBundle_development.corrupt"), R"({"data_list": [{"bundle_type": "x"}]})");
+        controller.LoadPlayerAssetBundleData(GameWorkspace::Development);
+
+        EXPECT_EQ(controller.GetList().size(), c.kept);
+        EXPECT_EQ(log.CountOf(engine::LogLevel::Error), c.errorLines);
+        const auto kept = preferences->GetString("AssetBundle_development.corrupt");
+        EXPECT_EQ(kept, c.errorLines > 0 ? std::optional<std::string>(c.text) : std::nullopt);
+    }
 }
 
 }  // namespace

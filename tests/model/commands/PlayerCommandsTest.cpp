@@ -83,8 +83,7 @@ protected:
     std::shared_ptr<AnalyticsSignals> analyticsSignals = std::make_shared<AnalyticsSignals>();
     std::shared_ptr<PlayerModel> model = [this] {
         toolkit::InjectionBinder binder;
-        binder.Bind<engine::SaveStore>().ToValue(saveStore);
-        binder.Bind<engine::PreferencesStore>().ToValue(preferences);
+        BindPlayerSources(binder);
         return binder.Instantiate<PlayerModel>();
     }();
     std::shared_ptr<GameModel> gameModel = std::make_shared<GameModel>();

@@ -6,8 +6,9 @@
 #include <memory>
 
 #include "engine/log/CaptureLogSink.hpp"
-#include "engine/loop/Engine.hpp"
 #include "support/ResourceFolder.hpp"
+#include "toolkit/InjectionBinder.hpp"
+#include "toolkit/InjectionException.hpp"
 
 namespace quarry {
 namespace {
@@ -28,6 +29,13 @@ public:
     int askedMax = -1;
 };
 
+/// A model injected with the random source, its gifts loaded.
+std::shared_ptr<SpinWheelListModel> ModelDrawingFrom(std::shared_ptr<engine::RandomSource> random) {
+    toolkit::InjectionBinder binder;
+    binder.Bind<engine::RandomSource>().ToValue(std::move(random));
+    return binder.Instantiate<SpinWheelListModel>();
+}
+
 constexpr std::string_view kGifts = R"({"list": [
     {"configId": "skip", "giftType": 0, "sprite": "s", "rewardValue": 5, "probabilty": 0},
     {"configId": "diamonds", "giftType": 1, "sprite": "d", "rewardValue": 10, "probabilty": 30},
@@ -37,20 +45,20 @@ class SpinWheelListModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder.Write(SpinWheelListModel::kDataPath, kGifts);
-        model.PostConstruct();
+        model = ModelDrawingFrom(random);
     }
 
     support::ResourceFolder folder;
     std::shared_ptr<FixedRandomSource> random = std::make_shared<FixedRandomSource>(2);
-    SpinWheelListModel model{random};
+    std::shared_ptr<SpinWheelListModel> model;
 };
 
 TEST_F(SpinWheelListModelTest, GiftsByPositionAndByFirstMatchingId) {
-    ASSERT_EQ(model.GetSpinWheelConfigVOList().size(), 3u);
-    EXPECT_EQ(model.GetSpinWheelConfigVO(1)->configId, "diamonds");
-    EXPECT_EQ(model.GetSpinWheelConfigVO(2)->rewardValue, 15);
-    EXPECT_EQ(model.GetSpinWheelConfigVO("skip")->rewardValue, 5);
-    EXPECT_EQ(model.GetSpinWheelConfigVO("unknown"), nullptr);
+    ASSERT_EQ(model->GetSpinWheelConfigVOList().size(), 3u);
+    EXPECT_EQ(model->GetSpinWheelConfigVO(1)->configId, "diamonds");
+    EXPECT_EQ(model->GetSpinWheelConfigVO(2)->rewardValue, 15);
+    EXPECT_EQ(model->GetSpinWheelConfigVO("skip")->rewardValue, 5);
+    EXPECT_EQ(model->GetSpinWheelConfigVO("unknown"), nullptr);
 }
 
 TEST_F(SpinWheelListModelTest, PositionOutsideTheListGivesNothingAndAnError) {
@@ -58,17 +66,17 @@ TEST_F(SpinWheelListModelTest, PositionOutsideTheListGivesNothingAndAnError) {
         SCOPED_TRACE(index);
         engine::CaptureLogSink log;
 
-        EXPECT_EQ(model.GetSpinWheelConfigVO(index), nullptr);
+        EXPECT_EQ(model->GetSpinWheelConfigVO(index), nullptr);
         EXPECT_TRUE(log.HasLine(engine::LogLevel::Error,
                                 "CD_SpinWheelDataList => no gift at position " + std::to_string(index) + " of 3"));
     }
 }
 
 TEST_F(SpinWheelListModelTest, RandomGiftIsDrawnUniformlyOverEveryPosition) {
-    const auto gift = model.GetRandomSpinWheelConfigVO();
+    const auto gift = model->GetRandomSpinWheelConfigVO();
 
     ASSERT_NE(gift, nullptr);
-    EXPECT_EQ(gift, model.GetSpinWheelConfigVO(2));
+    EXPECT_EQ(gift, model->GetSpinWheelConfigVO(2));
     EXPECT_EQ(random->askedMin, 0);
     EXPECT_EQ(random->askedMax, 3);
 }
@@ -76,27 +84,21 @@ TEST_F(SpinWheelListModelTest, RandomGiftIsDrawnUniformlyOverEveryPosition) {
 TEST(SpinWheelListModelEmptyTest, RandomGiftFromNoGiftsIsAnError) {
     support::ResourceFolder folder;
     folder.Write(SpinWheelListModel::kDataPath, R"({"list": []})");
-    SpinWheelListModel model(std::make_shared<FixedRandomSource>(0));
-    model.PostConstruct();
+    const auto model = ModelDrawingFrom(std::make_shared<FixedRandomSource>(0));
     engine::CaptureLogSink log;
 
-    EXPECT_EQ(model.GetRandomSpinWheelConfigVO(), nullptr);
+    EXPECT_EQ(model->GetRandomSpinWheelConfigVO(), nullptr);
     EXPECT_TRUE(
         log.HasLine(engine::LogLevel::Error, "SpinWheelListModel => there are no spin-wheel gifts to draw from"));
 }
 
-TEST(SpinWheelListModelSeedTest, DrawsFromTheRunningEnginesSeededSource) {
-    support::ResourceFolder folder;
-    folder.Write(SpinWheelListModel::kDataPath, kGifts);
-    engine::EngineSettings settings;
-    settings.seed = 7;
-    engine::Engine engine(settings);
-    SpinWheelListModel model;
-    model.PostConstruct();
-    engine::RandomSource sameSeed(7);
-
-    for (int draw = 0; draw < 5; ++draw) {
-        EXPECT_EQ(model.GetRandomSpinWheelConfigVO(), model.GetSpinWheelConfigVO(sameSeed.Range(0, 3)));
+TEST(SpinWheelListModelSourceTest, WithoutARandomSourceBoundTheModelIsNotMade) {
+    toolkit::InjectionBinder binder;
+    try {
+        static_cast<void>(binder.Instantiate<SpinWheelListModel>());
+        FAIL() << "made without a random source";
+    } catch (const toolkit::InjectionException& error) {
+        EXPECT_EQ(error.Type(), toolkit::InjectionExceptionType::NullBinding);
     }
 }
 

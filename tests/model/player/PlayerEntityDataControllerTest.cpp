@@ -4,13 +4,14 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "engine/loop/Engine.hpp"
+#include "engine/platform/GuidSource.hpp"
 #include "model/config/GateConfigVO.hpp"
 #include "model/config/LevelResourceEntityData.hpp"
 #include "model/config/ResourceConfigVO.hpp"
 #include "model/config/StationConfigVO.hpp"
 #include "model/player/PlayerCardDataController.hpp"
 #include "model/player/PlayerEntityDataManager.hpp"
+#include "model/player/SaveLoadUtils.hpp"
 
 namespace quarry {
 namespace {
@@ -36,7 +37,7 @@ class PlayerEntityDataControllerTest : public testing::Test {
 protected:
     PlayerEntityDataControllerTest() { manager.Initialize(); }
 
-    engine::Engine engine{engine::EngineSettings{.seed = 3, .steppedClocks = true, .wallClockStart = std::nullopt}};
+    engine::GuidSource guids{3};
     PlayerEntityDataManager manager;
     StationConfigVO station;
     GateConfigVO gate;
@@ -61,11 +62,11 @@ TEST_F(PlayerEntityDataControllerTest, NewRecordStartsAtTheFullHealthOfItsKindAn
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " level " << c.level);
         std::shared_ptr<PlayerAssigneeEntityData> record;
         if (c.kind == EntityType::Gate) {
-            record = manager.AddData<PlayerGateData>(gate, Placement(c.level));
+            record = manager.AddData<PlayerGateData>(gate, Placement(c.level), guids);
         } else if (c.kind == EntityType::Station) {
-            record = manager.AddData<PlayerStationData>(station, Placement(c.level));
+            record = manager.AddData<PlayerStationData>(station, Placement(c.level), guids);
         } else {
-            record = manager.AddData<PlayerResourceData>(rock, RockPlacement(c.level));
+            record = manager.AddData<PlayerResourceData>(rock, RockPlacement(c.level), guids);
         }
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->MaxHealth(), c.health);
@@ -77,13 +78,15 @@ TEST_F(PlayerEntityDataControllerTest, NewRecordStartsAtTheFullHealthOfItsKindAn
 
 TEST_F(PlayerEntityDataControllerTest, NewRecordTakesItsPlacementAndAFreshRuntimeId) {
     station.configId = "station_1";
-    const auto first = manager.AddData<PlayerStationData>(station, Placement(2, {4, 5}));
-    const auto second = manager.AddData<PlayerStationData>(station, Placement(1));
+    const auto first = manager.AddData<PlayerStationData>(station, Placement(2, {4, 5}), guids);
+    const auto second = manager.AddData<PlayerStationData>(station, Placement(1), guids);
 
     EXPECT_EQ(first->configId, "station_1");
     EXPECT_EQ(first->level, 2);
     EXPECT_EQ(first->nodeId, (Vector2Int{4, 5}));
-    EXPECT_EQ(first->runtimeId.size(), 36u);
+    engine::GuidSource sameSeed(3);
+    EXPECT_EQ(first->runtimeId, sameSeed.NewGuid());
+    EXPECT_EQ(second->runtimeId, sameSeed.NewGuid());
     EXPECT_NE(first->runtimeId, second->runtimeId);
     EXPECT_EQ(manager.GetData<PlayerStationData>(first->runtimeId), first);
     EXPECT_EQ(manager.GetData<PlayerStationData>(Vector2Int{4, 5}), first);
@@ -93,7 +96,7 @@ TEST_F(PlayerEntityDataControllerTest, RockRecordCopiesItsKindAndEarningsFromThe
     rock.SetResourceType(ResourceType::Elixir);
     const LevelResourceEntityData placement = RockPlacement(1);
 
-    const auto record = manager.AddData<PlayerResourceData>(rock, placement);
+    const auto record = manager.AddData<PlayerResourceData>(rock, placement, guids);
 
     EXPECT_EQ(record->ResourceType(), ResourceType::Elixir);
     EXPECT_EQ(record->elixirEarning, 4);
@@ -102,14 +105,14 @@ TEST_F(PlayerEntityDataControllerTest, RockRecordCopiesItsKindAndEarningsFromThe
 }
 
 TEST_F(PlayerEntityDataControllerTest, RockRecordNeedsARockConfigurationAndPlacement) {
-    EXPECT_EQ(manager.AddData<PlayerResourceData>(station, RockPlacement(1)), nullptr);
-    EXPECT_EQ(manager.AddData<PlayerResourceData>(rock, Placement(1)), nullptr);
+    EXPECT_EQ(manager.AddData<PlayerResourceData>(station, RockPlacement(1), guids), nullptr);
+    EXPECT_EQ(manager.AddData<PlayerResourceData>(rock, Placement(1), guids), nullptr);
     EXPECT_TRUE(manager.GetPlayerEntityDataList<PlayerResourceData>().empty());
 }
 
 TEST_F(PlayerEntityDataControllerTest, ZeroHealthMarksMiningCompletedForGood) {
-    const auto record = manager.AddData<PlayerResourceData>(rock, RockPlacement(1));
-    const auto stationRecord = manager.AddData<PlayerStationData>(station, Placement(1));
+    const auto record = manager.AddData<PlayerResourceData>(rock, RockPlacement(1), guids);
+    const auto stationRecord = manager.AddData<PlayerStationData>(station, Placement(1), guids);
 
     manager.SetAssigneeEntityCurrentHealth<PlayerResourceData>(record->runtimeId, 0.0);
     manager.SetAssigneeEntityCurrentHealth<PlayerResourceData>(record->runtimeId, 5.0);
@@ -123,8 +126,8 @@ TEST_F(PlayerEntityDataControllerTest, ZeroHealthMarksMiningCompletedForGood) {
 }
 
 TEST_F(PlayerEntityDataControllerTest, AssigningLinksBothRecordsOnce) {
-    const auto agent = manager.AddData<PlayerAgentData>(station, Placement(1));
-    const auto target = manager.AddData<PlayerResourceData>(rock, RockPlacement(1));
+    const auto agent = manager.AddData<PlayerAgentData>(station, Placement(1), guids);
+    const auto target = manager.AddData<PlayerResourceData>(rock, RockPlacement(1), guids);
 
     manager.AssignEntity<PlayerAgentData, PlayerResourceData>(agent->runtimeId, target->runtimeId);
     manager.AssignEntity<PlayerAgentData, PlayerResourceData>(agent->runtimeId, target->runtimeId);
@@ -155,20 +158,20 @@ TEST_F(PlayerEntityDataControllerTest, SecondBubbleOrRewardOnANodeIsIgnored) {
 }
 
 TEST_F(PlayerEntityDataControllerTest, RuntimeIdSavedTwiceKeepsTheFirstRecordInLookups) {
-    PlayerStationEntityDataController controller;
-    from_json(nlohmann::json::parse(R"({"list": [{"runtime_id": "same", "level": 1},
-                                                  {"runtime_id": "same", "level": 2}]})"),
-              controller);
+    const auto controller = SaveLoadUtils::Parse<PlayerStationEntityDataController>(
+                                "STATIONS_DATA", R"({"list": [{"runtime_id": "same", "level": 1},
+                                                              {"runtime_id": "same", "level": 2}]})")
+                                .record;
 
-    controller.Initialize();
+    controller->Initialize();
 
-    ASSERT_EQ(controller.GetDataList().size(), 1u);
-    EXPECT_EQ(controller.GetDataList()[0]->level, 1);
-    EXPECT_EQ(nlohmann::json(controller)["list"].size(), 2u);
+    ASSERT_EQ(controller->GetDataList().size(), 1u);
+    EXPECT_EQ(controller->GetDataList()[0]->level, 1);
+    EXPECT_EQ(nlohmann::json(*controller)["list"].size(), 2u);
 }
 
 TEST_F(PlayerEntityDataControllerTest, ChangesAimedAtAMissingRecordChangeNothing) {
-    const auto record = manager.AddData<PlayerStationData>(station, Placement(1));
+    const auto record = manager.AddData<PlayerStationData>(station, Placement(1), guids);
 
     manager.ReplaceNodeId<PlayerStationData>("missing", {9, 9});
     manager.RemoveData<PlayerStationData>("missing");

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "model/player/SaveLoadStrings.hpp"
 #include "model/runtime/IUpgradeableRuntimeVO.hpp"
 #include "support/ResourceFolder.hpp"
+#include "toolkit/InjectionException.hpp"
 
 namespace quarry {
 namespace {
@@ -337,6 +340,41 @@ TEST_F(PlayerModelTest, SpinTimeWithAFractionAndAnOffsetReadsAsLocalTime) {
     EXPECT_EQ(model->GetLastSpinDateTime(), (engine::LocalDateTime{2024, 3, 1, 9, 30, 0}.ToSecondsSinceYearOne()));
 }
 
+TEST_F(PlayerModelTest, NewRecordsTakeTheirRuntimeIdsFromTheGivenSource) {
+    const auto model = LoadedModel();
+    engine::GuidSource sameSeed(11);
+
+    EXPECT_EQ(PlaceRock(*model), sameSeed.NewGuid());
+    EXPECT_EQ(PlaceRock(*model), sameSeed.NewGuid());
+}
+
+struct MissingSourceCase {
+    std::string_view name;
+    void (*unbind)(toolkit::InjectionBinder& binder);
+};
+
+TEST_F(PlayerModelTest, EachMissingSourceIsTheInjectorsTypedError) {
+    constexpr std::array kCases{
+        MissingSourceCase{"save store", [](toolkit::InjectionBinder& b) { b.Unbind<engine::SaveStore>(); }},
+        MissingSourceCase{"preferences", [](toolkit::InjectionBinder& b) { b.Unbind<engine::PreferencesStore>(); }},
+        MissingSourceCase{"save throttle", [](toolkit::InjectionBinder& b) { b.Unbind<SaveThrottle>(); }},
+        MissingSourceCase{"wall clock", [](toolkit::InjectionBinder& b) { b.Unbind<engine::IWallClock>(); }},
+        MissingSourceCase{"GUID source", [](toolkit::InjectionBinder& b) { b.Unbind<engine::GuidSource>(); }},
+    };
+    for (const MissingSourceCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        toolkit::InjectionBinder binder;
+        BindPlayerSources(binder);
+        c.unbind(binder);
+        try {
+            static_cast<void>(binder.Instantiate<PlayerModel>());
+            ADD_FAILURE() << "made without its " << c.name;
+        } catch (const toolkit::InjectionException& error) {
+            EXPECT_EQ(error.Type(), toolkit::InjectionExceptionType::NullBinding);
+        }
+    }
+}
+
 struct CorruptCase {
     std::string_view name;
     std::string_view text;
@@ -363,6 +401,107 @@ TEST_F(PlayerModelTest, UnreadableTextLoadsAsNewAndIsKeptBeforeTheKeyIsWritten) 
         model->SetGameLevelIndex(1);
         EXPECT_EQ(Stored("LEVEL_DATA.corrupt"), c.text);
     }
+}
+
+struct SavedListCase {
+    std::string_view name;
+    std::string_view key;
+    std::string_view text;
+    std::size_t (*keptCount)(const PlayerModel& model);
+    std::size_t expectedKept;
+    std::size_t expectedErrorLines;
+};
+
+std::size_t Stations(const PlayerModel& model) {
+    return model.GetPlayerEntityDataList<PlayerStationData>().size();
+}
+std::size_t Rocks(const PlayerModel& model) {
+    return model.GetPlayerEntityDataList<PlayerResourceData>().size();
+}
+std::size_t Bubbles(const PlayerModel& model) {
+    return model.GetAgentBubblesList().size();
+}
+std::size_t Rewards(const PlayerModel& model) {
+    return model.GetResourceRewardsList().size();
+}
+std::size_t CardsAAndB(const PlayerModel& model) {
+    return (model.GetCardData("a") ? 1u : 0u) + (model.GetCardData("b") ? 1u : 0u);
+}
+
+const SavedListCase kSavedListCases[] = {
+    {"null record among three", Keys::STATIONS_DATA, R"({"list": [{"runtime_id": "a"}, null, {"runtime_id": "c"}]})",
+     Stations, 2, 1},
+    {"record of another kind", Keys::STATIONS_DATA, R"({"list": [{"runtime_id": "a"}, "b", {"runtime_id": "c"}]})",
+     Stations, 2, 1},
+    {"fraction for a level", Keys::RESOURCES_DATA,
+     R"({"list": [{"runtime_id": "a", "level": 2.5}, {"runtime_id": "b", "level": 2}]})", Rocks, 1, 1},
+    {"integral level", Keys::STATIONS_DATA, R"({"list": [{"runtime_id": "a", "level": 2.0}]})", Stations, 1, 0},
+    {"null bubble", Keys::AGENTS_DATA, R"({"bubbles": [null, {"nodeId": {"x": 1, "y": 1}, "agentLevel": 2}]})", Bubbles,
+     1, 1},
+    {"reward of another kind", Keys::RESOURCES_DATA, R"({"reward_data_list": [{"currency_reward": 5}, 7]})", Rewards, 1,
+     1},
+    {"card count as text", Keys::CARD_DATA,
+     R"({"list": [{"config_id": "a", "count": "two"}, {"config_id": "b", "count": 2}]})", CardsAAndB, 1, 1},
+    {"two bad records", Keys::STATIONS_DATA, R"({"list": [null, {"runtime_id": "b"}, {"level": "x"}]})", Stations, 1,
+     2},
+};
+
+class PlayerModelSavedListTest : public testing_player::PlayerTestFixture,
+                                 public testing::WithParamInterface<SavedListCase> {};
+
+TEST_P(PlayerModelSavedListTest, OnlyTheElementThatDoesNotReadIsLeftOutAndTheTextIsKept) {
+    const SavedListCase& c = GetParam();
+    Store(c.key, c.text);
+    const engine::CaptureLogSink log;
+
+    const auto model = LoadedModel();
+
+    EXPECT_EQ(c.keptCount(*model), c.expectedKept);
+    EXPECT_EQ(log.CountOf(LogLevel::Error), c.expectedErrorLines);
+    const std::string corruptKey = std::string(c.key) + ".corrupt";
+    const std::optional<std::string> kept =
+        c.expectedErrorLines > 0 ? std::optional<std::string>(c.text) : std::nullopt;
+    EXPECT_EQ(Stored(corruptKey), kept);
+    model->SaveAllData(true);
+    EXPECT_EQ(Stored(corruptKey), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, PlayerModelSavedListTest, testing::ValuesIn(kSavedListCases),
+                         [](const testing::TestParamInfo<SavedListCase>& info) {
+                             std::string name(info.param.name);
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST_F(PlayerModelTest, DroppedElementIsNamedInItsErrorLine) {
+    Store(Keys::STATIONS_DATA, R"({"list": [{"runtime_id": "a"}, {"runtime_id": "b", "level": 2.5}]})");
+    const engine::CaptureLogSink log;
+
+    static_cast<void>(LoadedModel());
+
+    EXPECT_TRUE(log.HasLine(LogLevel::Error,
+                            "SaveLoadUtils => \"STATIONS_DATA\" loses an element of its saved "
+                            "PlayerStationEntityDataController (list[1].level: expected a 32-bit integer, found 2.5); "
+                            "the rest loads and the text is kept under \"STATIONS_DATA.corrupt\""));
+}
+
+TEST_F(PlayerModelTest, IntegralNumbersReadIntoIntegerMembers) {
+    Store(Keys::STATIONS_DATA, R"({"list": [{"runtime_id": "a", "level": 2.0, "node_id": {"x": 3.0, "y": -1.0}}]})");
+    Store(Keys::CARD_DATA, R"({"list": [{"config_id": "a", "count": 4.0, "level": 1.0}]})");
+    Store(Keys::LEVEL_DATA, R"({"current_game_level": 5.0})");
+    Store(Keys::SOFT_CURRENCY_DATA, R"({"currency": 12.0})");
+    const engine::CaptureLogSink log;
+
+    const auto model = LoadedModel();
+
+    EXPECT_EQ(log.CountOf(LogLevel::Error), 0u);
+    const auto station = model->GetPlayerEntityData<PlayerStationData>("a");
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->level, 2);
+    EXPECT_EQ(station->nodeId, (Vector2Int{3, -1}));
+    EXPECT_EQ(model->GetCardData("a")->cardCount, 4);
+    EXPECT_EQ(model->GetGameLevelIndex(), 5);
+    EXPECT_EQ(model->GetSoftCurrency(), 12.0);
 }
 
 TEST_F(PlayerModelTest, MissingOrNullMembersTakeOnlyTheirOwnDefaults) {

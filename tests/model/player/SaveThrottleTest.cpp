@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "model/player/PlayerTestFixture.hpp"
-#include "model/player/SaveLoadUtils.hpp"
 
 namespace quarry {
 namespace {
@@ -18,12 +19,11 @@ class SaveThrottleTest : public testing_player::PlayerTestFixture {
 protected:
     void Throttled(double second, std::string_view text, std::string_view key = kKey) {
         AtSecond(second);
-        SaveLoadUtils::Save(
-            saveStore, [copy = std::string(text)] { return copy; }, key);
+        saveThrottle->Save(saveStore, TextSource::Fixed(std::string(text)), key);
     }
     void Immediate(double second, std::string_view text, std::string_view key = kKey) {
         AtSecond(second);
-        SaveLoadUtils::SaveImmediately(saveStore, text, key);
+        saveThrottle->SaveImmediately(*saveStore, text, key);
     }
     void EndFrameAt(double second) {
         AtSecond(second);
@@ -48,7 +48,7 @@ TEST_F(SaveThrottleTest, AtMostOneThrottledWritePerKeyEveryThreeSeconds) {
         EXPECT_EQ(Stored(kKey), write.storedAfter);
     }
     // The writes at 3.0 and 6.0 were newer than the texts waiting then: nothing is left to write.
-    EXPECT_FALSE(SaveThrottle::Current().HasPendingText(kKey));
+    EXPECT_FALSE(saveThrottle->HasPendingText(kKey));
 }
 
 TEST_F(SaveThrottleTest, AnotherKeyHasAWindowOfItsOwn) {
@@ -120,15 +120,17 @@ TEST_F(SaveThrottleTest, PauseWritesThePendingTextAndResumeDoesNot) {
     EXPECT_EQ(Stored(kKey), "second");
 }
 
-TEST_F(SaveThrottleTest, EveryRuntimeStartsWithoutThrottleState) {
-    Throttled(0.0, "first");
-    {
-        const toolkit::ScopedRuntime freshRuntime;
-        Throttled(1.0, "fresh runtime");
-        EXPECT_EQ(Stored(kKey), "fresh runtime");
-    }
-    Throttled(2.0, "old runtime");
-    EXPECT_EQ(Stored(kKey), "fresh runtime");
+TEST_F(SaveThrottleTest, ThrottleThatWentLeavesNoHookBehind) {
+    auto gone = std::make_shared<SaveThrottle>(engine);
+    gone->Save(saveStore, TextSource::Fixed("written"), kKey);
+    gone->Save(saveStore, TextSource::Fixed("never written"), kKey);
+    gone.reset();
+
+    EndFrameAt(3.0);
+    engine.SetPaused(true);
+    engine.Shutdown();
+
+    EXPECT_EQ(Stored(kKey), "written");
 }
 
 }  // namespace
