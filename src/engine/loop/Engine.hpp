@@ -15,6 +15,7 @@
 #include "engine/time/Clock.hpp"
 #include "engine/time/IMonotonicClock.hpp"
 #include "engine/time/IWallClock.hpp"
+#include "engine/tween/TweenRunner.hpp"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ public:
     [[nodiscard]] Scene& GetScene() { return scene; }
     [[nodiscard]] Clock& GetClock() { return clock; }
     [[nodiscard]] RoutineScheduler& Routines() { return routines; }
+    [[nodiscard]] TweenRunner& Tweens() { return tweens; }
     [[nodiscard]] IWallClock& WallClock() const { return *wallClock; }
     [[nodiscard]] IMonotonicClock& MonotonicClock() const { return *monotonicClock; }
     [[nodiscard]] RandomSource& Random() { return *random; }
@@ -83,6 +85,7 @@ private:
 
     Clock clock;
     RoutineScheduler routines{clock};
+    TweenRunner tweens;
     std::shared_ptr<IWallClock> wallClock;
     std::shared_ptr<IMonotonicClock> monotonicClock;
     SteppedWallClock* steppedWallClock = nullptr;

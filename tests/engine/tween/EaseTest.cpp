@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+
+#include "TweenFixture.hpp"
+#include "engine/scene/Transform.hpp"
 
 namespace {
 
@@ -43,6 +47,38 @@ TEST(EaseTest, InOutCurvesAreSymmetricAboutTheMiddle) {
 
 TEST(EaseTest, DefaultEaseIsQuadraticOut) {
     EXPECT_EQ(engine::kDefaultEase, engine::Ease::OutQuad);
+}
+
+class RotationWayTest : public testing_support::TweenFixture {};
+
+// A wheel spun to -2160 degrees in 4 s turns six times backwards; the shortest way would not turn at all.
+TEST_F(RotationWayTest, FullWayRotationTurnsEveryDegreeOfTheWay) {
+    auto wheel = MakeObject("Wheel");
+    engine::Transform& transform = wheel->GetTransform();
+    const auto spin = Tweens().LocalRotate(transform, {0, 0, -2160}, 4.0f, engine::RotationMode::FullWay);
+    float turned = 0.0f;
+    float last = 0.0f;
+    spin->WithEase(engine::Ease::Linear).OnUpdate([&] {
+        const float now = transform.LocalEulerAngles().z;
+        turned += std::remainder(now - last, 360.0f);
+        last = now;
+    });
+    RunFrames(10);  // 10 / 240 of the way
+    EXPECT_NEAR(transform.LocalEulerAngles().z, 270.0f, 1e-3f);
+    RunFrames(230);
+    EXPECT_TRUE(spin->IsComplete());
+    EXPECT_NEAR(turned, -2160.0f, 1e-2f);
+}
+
+TEST_F(RotationWayTest, ShortestRotationTurnsLessThanHalfATurnPerAxis) {
+    auto dial = MakeObject("Dial");
+    dial->GetTransform().SetLocalEulerAngles({0, 0, 350});
+    const auto turn = Tweens().LocalRotate(dial->GetTransform(), {0, 0, 20}, 1.0f);
+    turn->WithEase(engine::Ease::Linear);
+    RunFrames(30);  // halfway from 350 over 360 to 380 (20)
+    EXPECT_NEAR(dial->GetTransform().LocalEulerAngles().z, 5.0f, 1e-3f);
+    RunFrames(30);
+    EXPECT_NEAR(dial->GetTransform().LocalEulerAngles().z, 20.0f, 1e-3f);
 }
 
 }  // namespace
