@@ -40,6 +40,7 @@ Engine::Engine(const EngineSettings& settings)
         wallClock = std::make_shared<SystemWallClock>();
         monotonicClock = std::make_shared<SystemMonotonicClock>();
     }
+    AddFrameHook(FramePhase::Animation, [this] { tweens.Advance(clock.DeltaTime(), clock.UnscaledDeltaTime()); });
 }
 
 Engine::~Engine() {

@@ -14,6 +14,7 @@
 #include "engine/time/Clock.hpp"
 #include "engine/time/IMonotonicClock.hpp"
 #include "engine/time/IWallClock.hpp"
+#include "engine/tween/TweenRunner.hpp"
 
 namespace engine {
 
@@ -39,6 +40,7 @@ public:
     [[nodiscard]] Scene& GetScene() { return scene; }
     [[nodiscard]] Clock& GetClock() { return clock; }
     [[nodiscard]] RoutineScheduler& Routines() { return routines; }
+    [[nodiscard]] TweenRunner& Tweens() { return tweens; }
     [[nodiscard]] IWallClock& WallClock() const { return *wallClock; }
     /// The same clock, for owners that keep it (whoever builds the contexts binds it for the models).
     [[nodiscard]] const std::shared_ptr<IWallClock>& SharedWallClock() const { return wallClock; }
@@ -78,6 +80,7 @@ private:
 
     Clock clock;
     RoutineScheduler routines{clock};
+    TweenRunner tweens;
     std::shared_ptr<IWallClock> wallClock;
     std::shared_ptr<IMonotonicClock> monotonicClock;
     SteppedWallClock* steppedWallClock = nullptr;
