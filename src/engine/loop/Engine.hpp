@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/input/Input.hpp"
 #include "engine/loop/EngineSettings.hpp"
 #include "engine/loop/FramePhase.hpp"
 #include "engine/platform/GuidSource.hpp"
@@ -46,6 +47,8 @@ public:
     /// The same source, for owners that keep it (models drawing random gifts).
     [[nodiscard]] const std::shared_ptr<RandomSource>& SharedRandom() const { return random; }
     [[nodiscard]] GuidSource& Guids() { return guids; }
+    /// Fed from its source in the input phase of every frame.
+    [[nodiscard]] Input& GetInput() { return input; }
     void SetWallClock(std::shared_ptr<IWallClock> clock);
     void SetMonotonicClock(std::shared_ptr<IMonotonicClock> clock);
     void SetRandom(std::shared_ptr<RandomSource> source) { random = std::move(source); }
@@ -96,6 +99,7 @@ private:
     bool isPaused = false;
     bool isQuitRequested = false;
     bool hasShutDown = false;
+    Input input;
     Scene scene{*this};
 };
 
