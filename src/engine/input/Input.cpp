@@ -6,6 +6,7 @@ namespace engine {
 
 void Input::SetSource(std::shared_ptr<IInputSource> newSource) {
     source = std::move(newSource);
+    hasPointer = hasPointer || source;
     pending.clear();
     if (isHeld) {
         pending.push_back(InputEvent::LoseFocus());
@@ -21,6 +22,9 @@ void Input::Poll() {
     const bool hasEnded = !source || source->HasEnded();
     if (hasEnded && pending.empty()) {
         (void)CancelHeldButton();
+    }
+    if (hasPointer) {
+        uiPointer.Update(*this);
     }
 }
 

@@ -8,8 +8,11 @@
 #include "engine/input/InputEvent.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/math/Vector2.hpp"
+#include "engine/ui/UiPointer.hpp"
 
 namespace engine {
+
+class Display;
 
 /// The player's pointer and keys as seen in this frame: one per engine, read by components and rules any number
 /// of times per frame. The engine feeds it once per frame, in the input phase, from its source.
@@ -17,10 +20,11 @@ namespace engine {
 /// Order: the source's events are applied in the order they happened, but a frame sees at most one press and
 /// one release of the button and one press of each key: an event that would be the second waits for the next
 /// frame, and every event after it waits too. So a press and its release that come in one frame are seen over
-/// two frames, the press first.
+/// two frames, the press first. Then the user interface takes the frame's pointer (see `UiPointer`).
 class Input {
 public:
-    Input() = default;
+    /// Hit tests run over the display's canvases.
+    explicit Input(const Display& display) : uiPointer(display) {}
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
@@ -41,6 +45,9 @@ public:
     // --- Pointer ---
     /// Screen pixels, origin at the lower left corner, y going up.
     [[nodiscard]] Vector2 PointerPosition() const { return pointerPosition; }
+    /// Whether the pointer is over a user-interface control (see `UiRaycaster`), as hit-tested at this frame's
+    /// input; false while no source has ever been set.
+    [[nodiscard]] bool IsPointerOverUiControl() const { return hasPointer && uiPointer.IsOverControl(); }
 
     // --- Keys ---
     [[nodiscard]] bool KeyWentDown(KeyCode key) const { return keysDown.test(static_cast<std::size_t>(key)); }
@@ -59,6 +66,7 @@ private:
     [[nodiscard]] bool PressKey(KeyCode key);
     [[nodiscard]] bool CancelHeldButton();
 
+    UiPointer uiPointer;
     std::shared_ptr<IInputSource> source;
     /// Reused every frame: events the source reported that this frame could not take yet.
     std::vector<InputEvent> pending;
@@ -68,6 +76,7 @@ private:
     bool isHeld = false;
     bool wentUp = false;
     bool isReleaseCancelled = false;
+    bool hasPointer = false;
 };
 
 }  // namespace engine

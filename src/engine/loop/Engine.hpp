@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/camera/Display.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/loop/EngineSettings.hpp"
 #include "engine/loop/FramePhase.hpp"
@@ -47,6 +48,8 @@ public:
     /// The same source, for owners that keep it (models drawing random gifts).
     [[nodiscard]] const std::shared_ptr<RandomSource>& SharedRandom() const { return random; }
     [[nodiscard]] GuidSource& Guids() { return guids; }
+    /// The screen's size and the canvases over it.
+    [[nodiscard]] Display& GetDisplay() { return display; }
     /// Fed from its source in the input phase of every frame.
     [[nodiscard]] Input& GetInput() { return input; }
     void SetWallClock(std::shared_ptr<IWallClock> clock);
@@ -99,7 +102,8 @@ private:
     bool isPaused = false;
     bool isQuitRequested = false;
     bool hasShutDown = false;
-    Input input;
+    Display display;
+    Input input{display};
     Scene scene{*this};
 };
 
