@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/camera/Camera.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/ui/Canvas.hpp"
 
@@ -20,6 +21,20 @@ void Display::SetPixelSize(int width, int height) {
     for (Canvas* canvas : canvases) {
         canvas->FitToDisplay();
     }
+}
+
+Camera* Display::MainCamera() const {
+    const auto main =
+        std::find_if(cameras.begin(), cameras.end(), [](const Camera* camera) { return camera->IsMain(); });
+    return main == cameras.end() ? nullptr : *main;
+}
+
+void Display::AddCamera(Camera& camera) {
+    cameras.push_back(&camera);
+}
+
+void Display::RemoveCamera(const Camera& camera) {
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), &camera), cameras.end());
 }
 
 void Display::AddCanvas(Canvas& canvas) {
