@@ -21,8 +21,8 @@ public:
         canvas->AddComponent<engine::Canvas>();
     }
 
-    /// An object whose rectangle spans `rect`, measured from the parent's lower left corner; with a T (an
-    /// image, a canvas group ...) on it when one is named.
+    /// An object whose rectangle spans `rect`, measured from the parent's lower left corner, with the named
+    /// components (an image, a button, a canvas group ...) added in that order.
     template <typename... Components>
     std::shared_ptr<engine::GameObject> Add(engine::GameObject& parent, std::string name, engine::Rect rect) {
         auto object = parent.CreateChild(std::move(name));

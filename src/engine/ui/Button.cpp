@@ -58,18 +58,24 @@ void Button::OnDisable() {
 }
 
 void Button::SetPointerInside(bool inside) {
-    isPointerInside = inside;
-    RefreshState();
+    if (isPointerInside != inside) {
+        isPointerInside = inside;
+        RefreshState();
+    }
 }
 
 void Button::SetPointerDown(bool down) {
-    isPointerDown = down;
-    RefreshState();
+    if (isPointerDown != down) {
+        isPointerDown = down;
+        RefreshState();
+    }
 }
 
 void Button::SetSelected(bool selected) {
-    isSelected = selected;
-    RefreshState();
+    if (isSelected != selected) {
+        isSelected = selected;
+        RefreshState();
+    }
 }
 
 ButtonState Button::CurrentState() const {

@@ -25,10 +25,8 @@ void Canvas::SetScaleFactor(float factor) {
 
 bool Canvas::IsTopLevel() const {
     for (const GameObject* above = GetGameObject().GetParent(); above; above = above->GetParent()) {
-        for (const auto& canvas : above->GetComponents<Canvas>()) {
-            if (canvas->IsActiveAndEnabled()) {
-                return false;
-            }
+        if (const auto canvas = above->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) {
+            return false;
         }
     }
     return true;

@@ -27,7 +27,7 @@ public:
     [[nodiscard]] float ScaleFactor() const { return scaleFactor; }
     /// A factor that is not above 0 is refused with a warning.
     void SetScaleFactor(float factor);
-    /// True when no enabled canvas stands above this one.
+    /// True when no enabled canvas stands above this one (an object holds one canvas).
     [[nodiscard]] bool IsTopLevel() const;
     /// Covers the display again (the display calls it when its size changes); only a top-level canvas moves.
     void FitToDisplay();
