@@ -9,6 +9,7 @@
 #include "app/ExitCode.hpp"
 #include "app/StateFile.hpp"
 #include "app/WallClockSetting.hpp"
+#include "engine/input/ScriptedInputSource.hpp"
 #include "engine/log/FileLogSink.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/log/StderrLogSink.hpp"
@@ -67,6 +68,12 @@ int Application::Run() {
 }
 
 int Application::RunLogged() {
+    if (!options.script.empty()) {
+        inputScript = InputScript::Load(options.script);
+        if (!inputScript) {
+            return kExitBadCommandLine;
+        }
+    }
     if (!PrepareDataFolder()) {
         engine::Log::Error(kSender, "cannot use the data folder " + options.dataDir.string());
         return kExitBadDataFolder;
@@ -109,6 +116,9 @@ void Application::RunEngine() {
     }
     engine::Engine engine(settings);
     FrameworkComponents::Register(engine::ComponentRegistry::Shared());
+    if (inputScript) {
+        engine.GetInput().SetSource(inputScript->MakeSource(engine));
+    }
     // Broken configuration is reported once, up front; the game still runs on the lookups' own fallbacks.
     ConfigDataValidator(ConfigDataSet::LoadAll()).Run();
     const std::int64_t frames = engine::HeadlessLoop::Run(engine, options.frames, options.realtime, StopRequested());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 
+#include "app/InputScript.hpp"
 #include "app/LaunchOptions.hpp"
 
 namespace quarry {
@@ -24,6 +26,7 @@ private:
     void RunEngine();
 
     LaunchOptions options;
+    std::optional<InputScript> inputScript;
 };
 
 }  // namespace quarry

@@ -43,6 +43,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     app.add_option("--import-state", options.importState,
                    "Load a file of the --dump-state form into the stores before start-up")
         ->check(CLI::ExistingFile);
+    app.add_option("--script", options.script,
+                   "Play the pointer, control and key events of a JSON file at their frames");
 
     try {
         app.parse(argc, argv);

@@ -20,6 +20,8 @@ struct LaunchOptions {
     bool dumpState = false;
     /// A file of the --dump-state form loaded into both stores before start-up; empty for none.
     std::filesystem::path importState;
+    /// A scripted input file played from the first frame; empty for none.
+    std::filesystem::path script;
 };
 
 }  // namespace quarry

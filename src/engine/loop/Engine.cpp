@@ -41,6 +41,7 @@ Engine::Engine(const EngineSettings& settings)
         monotonicClock = std::make_shared<SystemMonotonicClock>();
     }
     AddFrameHook(FramePhase::Animation, [this] { tweens.Advance(clock.DeltaTime(), clock.UnscaledDeltaTime()); });
+    AddFrameHook(FramePhase::InputPoll, [this] { input.Poll(); });
 }
 
 Engine::~Engine() {

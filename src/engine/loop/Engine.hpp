@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/camera/Display.hpp"
 #include "engine/events/GuardedListenerList.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/loop/EngineSettings.hpp"
 #include "engine/loop/FramePhase.hpp"
 #include "engine/platform/GuidSource.hpp"
@@ -51,6 +53,10 @@ public:
     [[nodiscard]] GuidSource& Guids() { return *guids; }
     /// The same source, for owners that keep it (the player model makes runtime ids with it).
     [[nodiscard]] const std::shared_ptr<GuidSource>& SharedGuids() const { return guids; }
+    /// The screen's size and the canvases over it.
+    [[nodiscard]] Display& GetDisplay() { return display; }
+    /// Fed from its source in the input phase of every frame.
+    [[nodiscard]] Input& GetInput() { return input; }
     void SetWallClock(std::shared_ptr<IWallClock> clock);
     void SetMonotonicClock(std::shared_ptr<IMonotonicClock> clock);
     void SetRandom(std::shared_ptr<RandomSource> source) { random = std::move(source); }
@@ -94,6 +100,8 @@ private:
     bool isPaused = false;
     bool isQuitRequested = false;
     bool hasShutDown = false;
+    Display display;
+    Input input{display};
     Scene scene{*this};
 };
 

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/camera/Camera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -27,6 +28,7 @@ void ComponentRegistry::RegisterEngineComponents() {
     Register<Image>("Image");
     Register<Text>("Text");
     Register<Button>("Button");
+    Register<Camera>("Camera");
 }
 
 void ComponentRegistry::Register(std::string typeName, Factory factory) {

@@ -86,7 +86,6 @@ constexpr const char* kPanel = R"({
   "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 1], "anchoredPosition": [4, -8],
                     "size": [-20, -40]},
   "components": [
-    {"type": "Canvas"},
     {"type": "CanvasGroup", "alpha": 0.5, "interactable": false, "blocksRaycasts": false}
   ],
   "children": [

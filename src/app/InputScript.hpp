@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "app/InputScriptEvent.hpp"
+
+namespace engine {
+class Engine;
+class ScriptedInputSource;
+}  // namespace engine
+
+namespace quarry {
+
+/// A scripted input file (`--script FILE`): a JSON list of events, each due at a frame, in the order of their
+/// frames. Pointer events ("press", "move", "release") name a "screen" point [x, y] or a "ground" point [x, z];
+/// "click" names a "control" by its object path and presses and releases on the middle of its rectangle;
+/// "key" names a "key" (see `engine::KeyCodeFromName`).
+class InputScript {
+public:
+    /// Reads and checks the file; a file that cannot be read, is no JSON, has an unknown event or member, a frame
+    /// out of order or a missing or bad point gives nothing, after one error line naming the file and the fault.
+    [[nodiscard]] static std::optional<InputScript> Load(const std::filesystem::path& path);
+    /// The same for a text; `origin` names it in the error line.
+    [[nodiscard]] static std::optional<InputScript> Parse(std::string_view text, std::string_view origin);
+
+    [[nodiscard]] const std::vector<InputScriptEvent>& Events() const { return events; }
+
+    /// A source that plays the events at their frames in this engine. Ground points and controls are looked up
+    /// in the frame they are due; one that cannot be (no main camera, no such active control) is skipped after a
+    /// warning line.
+    [[nodiscard]] std::shared_ptr<engine::ScriptedInputSource> MakeSource(engine::Engine& engine) const;
+
+private:
+    explicit InputScript(std::vector<InputScriptEvent> events) : events(std::move(events)) {}
+
+    std::vector<InputScriptEvent> events;
+};
+
+}  // namespace quarry

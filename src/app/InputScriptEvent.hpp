@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/input/KeyCode.hpp"
+#include "engine/math/Vector2.hpp"
+
+namespace quarry {
+
+/// One line of a scripted input file: what happens, in which frame, where.
+struct InputScriptEvent {
+    enum class Kind : std::uint8_t { Press = 0, Move = 1, Release = 2, Click = 3, Key = 4 };
+    /// Where a pointer event's point lies: screen pixels, or a point (x, z) of the ground plane y = 0, seen
+    /// through the main camera in the frame it is due.
+    enum class Space : std::uint8_t { Screen = 0, Ground = 1 };
+
+    /// Counted from the first frame of the run, which is frame 1.
+    std::int64_t frame = 1;
+    Kind kind = Kind::Press;
+    Space space = Space::Screen;
+    engine::Vector2 point{};
+    /// A click's control: the names of the objects from a root of the scene down to it, separated by '/'.
+    std::string control;
+    engine::KeyCode key = engine::KeyCode::None;
+};
+
+}  // namespace quarry

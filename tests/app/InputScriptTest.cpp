@@ -1,0 +1,160 @@
+#include "app/InputScript.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/Application.hpp"
+#include "app/ExitCode.hpp"
+#include "engine/camera/Camera.hpp"
+#include "engine/input/ScriptedInputSource.hpp"
+#include "engine/log/CaptureLogSink.hpp"
+#include "engine/loop/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "support/TempFolder.hpp"
+#include "support/UiBuilder.hpp"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+struct BadScriptCase {
+    const char* name;
+    const char* text;
+    const char* fault;
+};
+
+class InputScriptRefusalTest : public testing::TestWithParam<BadScriptCase> {};
+
+TEST_P(InputScriptRefusalTest, ABadScriptIsRefusedWithOneLine) {
+    engine::CaptureLogSink log;
+    EXPECT_FALSE(quarry::InputScript::Parse(GetParam().text, "play.json"));
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.CountOf(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(std::string("InputScript => play.json: ") + GetParam().fault)) << log.Entries()[0].Line();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputScriptRefusalTest,
+    testing::Values(
+        BadScriptCase{"not_json", R"([{"frame": 1,)", "is not JSON"},
+        BadScriptCase{"not_a_list", R"({"frame": 1})", "is not a list of events"},
+        BadScriptCase{"entry_not_an_object", R"([3])", "event 1 is not an object"},
+        BadScriptCase{"unknown_event", R"([{"frame": 1, "event": "jump"}])", "event 1 has an unknown event \"jump\""},
+        BadScriptCase{"missing_event", R"([{"frame": 1}])", "event 1 needs a \"event\" text"},
+        BadScriptCase{"frame_out_of_order",
+                      R"([{"frame": 5, "event": "key", "key": "D"}, {"frame": 4, "event": "key", "key": "D"}])",
+                      "event 2 is at frame 4, before frame 5 of the event before it"},
+        BadScriptCase{"frame_zero", R"([{"frame": 0, "event": "key", "key": "D"}])", "event 1 needs a \"frame\""},
+        BadScriptCase{"frame_not_whole", R"([{"frame": 1.5, "event": "key", "key": "D"}])",
+                      "event 1 needs a \"frame\""},
+        BadScriptCase{"missing_point", R"([{"frame": 1, "event": "press"}])", "event 1 needs one point"},
+        BadScriptCase{"two_points", R"([{"frame": 1, "event": "move", "screen": [1, 2], "ground": [1, 2]}])",
+                      "event 1 needs one point"},
+        BadScriptCase{"point_of_three_numbers", R"([{"frame": 1, "event": "release", "ground": [1, 2, 3]}])",
+                      "event 1 has a \"ground\" point that is not two numbers"},
+        BadScriptCase{"click_without_control", R"([{"frame": 1, "event": "click"}])",
+                      "event 1 needs a \"control\" text"},
+        BadScriptCase{"unknown_key", R"([{"frame": 1, "event": "key", "key": "F13"}])",
+                      "event 1 has an unknown key \"F13\""},
+        BadScriptCase{"unknown_member", R"([{"frame": 1, "event": "key", "key": "D", "hold": 3}])",
+                      "event 1 has an unknown member \"hold\""}),
+    [](const testing::TestParamInfo<BadScriptCase>& info) { return std::string(info.param.name); });
+
+/// A main camera looking straight down on the ground and a "UI/Menu/Play" button (200..400 x 300..400 pixels).
+class InputScriptPlayTest : public testing::Test {
+public:
+    InputScriptPlayTest() {
+        auto cameraObject = engine.GetScene().CreateGameObject("Main Camera");
+        cameraObject->GetTransform().SetLocalPosition({0, 10, 0});
+        cameraObject->GetTransform().SetLocalEulerAngles({90, 0, 0});
+        camera = cameraObject->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(8);
+        auto& menu = *ui.Add("Menu", {{0, 0}, {1080, 1920}});
+        const auto play = ui.Add<engine::Image, engine::Button>(menu, "Play", {{200, 300}, {400, 400}});
+        (void)play->GetComponent<engine::Button>()->OnClick().Connect([this] { clicks.push_back(Frame()); });
+    }
+
+    std::int64_t Frame() { return engine.GetClock().FrameCount(); }
+
+    /// Plays the script for `frames` frames and writes down each frame's pointer, button and keys.
+    std::vector<std::string> Play(const char* text, int frames) {
+        const auto script = quarry::InputScript::Parse(text, "play.json");
+        EXPECT_TRUE(script);
+        engine.GetInput().SetSource(script->MakeSource(engine));
+        std::vector<std::string> seen;
+        for (int i = 0; i < frames; ++i) {
+            engine.RunFrame(1.0f / 60);
+            const engine::Input& input = engine.GetInput();
+            std::string line = std::to_string(static_cast<int>(input.PointerPosition().x)) + "," +
+                               std::to_string(static_cast<int>(input.PointerPosition().y));
+            line += input.PrimaryButtonWentDown() ? " down" : "";
+            line += input.PrimaryButtonWentUp() ? " up" : "";
+            line += input.KeyWentDown(engine::KeyCode::D) ? " D" : "";
+            seen.push_back(line);
+        }
+        return seen;
+    }
+
+    engine::Engine engine;
+    testing_support::UiBuilder ui{engine};
+    std::shared_ptr<engine::Camera> camera;
+    std::vector<std::int64_t> clicks;
+};
+
+TEST_F(InputScriptPlayTest, EveryKindOfEventHappensInItsFrame) {
+    // Straight down, +x is right on screen and +z up; 8 units to the top edge make 120 pixels a unit.
+    const auto seen = Play(R"([
+        {"frame": 1, "event": "press", "screen": [100, 200]},
+        {"frame": 2, "event": "move", "ground": [1, 2]},
+        {"frame": 3, "event": "release", "ground": [-1, 0.5]},
+        {"frame": 3, "event": "key", "key": "D"},
+        {"frame": 5, "event": "click", "control": "UI/Menu/Play"}
+    ])",
+                           6);
+    EXPECT_THAT(seen,
+                ElementsAre("100,200 down", "660,1200", "420,1020 up D", "420,1020", "300,350 down", "300,350 up"));
+    EXPECT_THAT(clicks, ElementsAre(6));
+}
+
+TEST_F(InputScriptPlayTest, EventsThatFindNothingAreSkippedWithAWarning) {
+    engine::CaptureLogSink log;
+    camera->SetEnabled(false);
+    const auto seen = Play(R"([
+        {"frame": 1, "event": "press", "ground": [1, 2]},
+        {"frame": 2, "event": "click", "control": "UI/Menu/Quit"},
+        {"frame": 3, "event": "key", "key": "D"}
+    ])",
+                           3);
+
+    EXPECT_THAT(seen, ElementsAre("0,0", "0,0", "0,0 D"));
+    EXPECT_TRUE(log.HasLine(engine::LogLevel::Warning,
+                            "InputScript => frame 1: no main camera sees the ground point; the event is skipped"));
+    EXPECT_TRUE(log.HasLine(
+        engine::LogLevel::Warning,
+        "InputScript => frame 2: no active user-interface control at \"UI/Menu/Quit\"; the event is skipped"));
+}
+
+TEST(InputScriptRunTest, AMalformedScriptEndsTheRunWithCodeTwoBeforeAnythingRuns) {
+    support::TempFolder folder;
+    const std::filesystem::path scriptPath = folder.Path() / "play.json";
+    std::ofstream(scriptPath) << R"([{"frame": 1, "event": "tap"}])";
+    quarry::LaunchOptions options;
+    options.headless = true;
+    options.frames = 1;
+    options.dataDir = folder.Path() / "data";
+    options.script = scriptPath;
+
+    engine::CaptureLogSink log;
+    EXPECT_EQ(quarry::Application(options).Run(), quarry::kExitBadCommandLine);
+    EXPECT_FALSE(std::filesystem::exists(options.dataDir));
+    EXPECT_EQ(log.Entries().size(), 1u);
+}
+
+}  // namespace
