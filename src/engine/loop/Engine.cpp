@@ -50,6 +50,7 @@ Engine::Engine(const EngineSettings& settings)
         wallClock = std::make_shared<SystemWallClock>();
         monotonicClock = std::make_shared<SystemMonotonicClock>();
     }
+    AddFrameHook(FramePhase::Animation, [this] { animations.Advance(clock.DeltaTime()); });
 }
 
 Engine::~Engine() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/animation/AnimationRunner.hpp"
 #include "engine/loop/EngineSettings.hpp"
 #include "engine/loop/FramePhase.hpp"
 #include "engine/platform/GuidSource.hpp"
@@ -40,6 +41,8 @@ public:
     [[nodiscard]] Scene& GetScene() { return scene; }
     [[nodiscard]] Clock& GetClock() { return clock; }
     [[nodiscard]] RoutineScheduler& Routines() { return routines; }
+    /// Moves animators and timelines on in the animation phase.
+    [[nodiscard]] AnimationRunner& Animations() { return animations; }
     [[nodiscard]] IWallClock& WallClock() const { return *wallClock; }
     [[nodiscard]] IMonotonicClock& MonotonicClock() const { return *monotonicClock; }
     [[nodiscard]] RandomSource& Random() { return *random; }
@@ -83,6 +86,7 @@ private:
 
     Clock clock;
     RoutineScheduler routines{clock};
+    AnimationRunner animations;
     std::shared_ptr<IWallClock> wallClock;
     std::shared_ptr<IMonotonicClock> monotonicClock;
     SteppedWallClock* steppedWallClock = nullptr;

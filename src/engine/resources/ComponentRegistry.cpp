@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/animation/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -27,6 +28,7 @@ void ComponentRegistry::RegisterEngineComponents() {
     Register<Image>("Image");
     Register<Text>("Text");
     Register<Button>("Button");
+    Register<Animator>("Animator");
 }
 
 void ComponentRegistry::Register(std::string typeName, Factory factory) {
