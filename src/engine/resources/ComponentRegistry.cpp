@@ -3,6 +3,9 @@
 #include <cassert>
 
 #include "engine/animation/Animator.hpp"
+#include "engine/animation/BlendShapes.hpp"
+#include "engine/animation/ParticleEffect.hpp"
+#include "engine/animation/Timeline.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -29,6 +32,9 @@ void ComponentRegistry::RegisterEngineComponents() {
     Register<Text>("Text");
     Register<Button>("Button");
     Register<Animator>("Animator");
+    Register<ParticleEffect>("ParticleEffect");
+    Register<Timeline>("Timeline");
+    Register<BlendShapes>("BlendShapes");
 }
 
 void ComponentRegistry::Register(std::string typeName, Factory factory) {

@@ -20,7 +20,7 @@ public:
     [[nodiscard]] static ComponentRegistry& Shared();
 
     /// The engine's components under their class names: "Canvas", "RectTransform", "CanvasGroup", "Image",
-    /// "Text", "Button", "Animator".
+    /// "Text", "Button", "Animator", "ParticleEffect", "Timeline", "BlendShapes".
     void RegisterEngineComponents();
 
     /// Warning: a name is registered once.
