@@ -42,6 +42,7 @@ Engine::Engine(const EngineSettings& settings)
     }
     AddFrameHook(FramePhase::Animation, [this] { tweens.Advance(clock.DeltaTime(), clock.UnscaledDeltaTime()); });
     AddFrameHook(FramePhase::InputPoll, [this] { input.Poll(); });
+    AddFrameHook(FramePhase::Animation, [this] { animations.Advance(clock.DeltaTime()); });
 }
 
 Engine::~Engine() {

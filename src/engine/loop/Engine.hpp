@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/animation/AnimationRunner.hpp"
 #include "engine/camera/Display.hpp"
 #include "engine/events/GuardedListenerList.hpp"
 #include "engine/input/Input.hpp"
@@ -43,6 +44,8 @@ public:
     [[nodiscard]] Clock& GetClock() { return clock; }
     [[nodiscard]] RoutineScheduler& Routines() { return routines; }
     [[nodiscard]] TweenRunner& Tweens() { return tweens; }
+    /// Moves animators and timelines on in the animation phase.
+    [[nodiscard]] AnimationRunner& Animations() { return animations; }
     [[nodiscard]] IWallClock& WallClock() const { return *wallClock; }
     /// The same clock, for owners that keep it (whoever builds the contexts binds it for the models).
     [[nodiscard]] const std::shared_ptr<IWallClock>& SharedWallClock() const { return wallClock; }
@@ -87,6 +90,7 @@ private:
     Clock clock;
     RoutineScheduler routines{clock};
     TweenRunner tweens;
+    AnimationRunner animations;
     std::shared_ptr<IWallClock> wallClock;
     std::shared_ptr<IMonotonicClock> monotonicClock;
     SteppedWallClock* steppedWallClock = nullptr;

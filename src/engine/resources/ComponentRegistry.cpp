@@ -2,6 +2,10 @@
 
 #include <cassert>
 
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/BlendShapes.hpp"
+#include "engine/animation/ParticleEffect.hpp"
+#include "engine/animation/Timeline.hpp"
 #include "engine/camera/Camera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -29,6 +33,10 @@ void ComponentRegistry::RegisterEngineComponents() {
     Register<Text>("Text");
     Register<Button>("Button");
     Register<Camera>("Camera");
+    Register<Animator>("Animator");
+    Register<ParticleEffect>("ParticleEffect");
+    Register<Timeline>("Timeline");
+    Register<BlendShapes>("BlendShapes");
 }
 
 void ComponentRegistry::Register(std::string typeName, Factory factory) {

@@ -19,8 +19,8 @@ public:
     /// The registry templates and scenes use unless given another; it knows the engine's own components.
     [[nodiscard]] static ComponentRegistry& Shared();
 
-    /// The engine's UI components and the camera under their class names: "Canvas", "RectTransform",
-    /// "CanvasGroup", "Image", "Text", "Button", "Camera".
+    /// The engine's components under their class names: "Canvas", "RectTransform", "CanvasGroup", "Image",
+    /// "Text", "Button", "Camera", "Animator", "ParticleEffect", "Timeline", "BlendShapes".
     void RegisterEngineComponents();
 
     /// Warning: a name is registered once.

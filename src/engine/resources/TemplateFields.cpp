@@ -98,6 +98,19 @@ Color TemplateFields::ReadColor(std::string_view key, Color fallback) const {
     return ReadNumbers(key, v.data(), v.size()) ? Color{v[0], v[1], v[2], v[3]} : fallback;
 }
 
+const nlohmann::json* TemplateFields::ReadObject(std::string_view key) const {
+    const nlohmann::json* value = Find(key);
+    if (value && !value->is_object()) {
+        instantiation.Report(node, Describe(key) + " is not an object; left out");
+        return nullptr;
+    }
+    return value;
+}
+
+void TemplateFields::Report(std::string_view key, std::string_view problem) const {
+    instantiation.Report(node, Describe(key) + ": " + std::string(problem));
+}
+
 void TemplateFields::ReadReference(std::string_view key, std::function<void(GameObject&)> assign) const {
     const std::string path = ReadString(key, {});
     if (!path.empty()) {

@@ -38,6 +38,12 @@ public:
     /// Written as [r, g, b, a], each from 0 to 1.
     [[nodiscard]] Color ReadColor(std::string_view key, Color fallback) const;
 
+    /// A field written as a JSON object, for a component that reads a structure of its own (an animator's
+    /// controller): nothing when it is missing or, after one error line, of another kind.
+    [[nodiscard]] const nlohmann::json* ReadObject(std::string_view key) const;
+    /// One error line about the field, naming the template and object (a fault inside a structured field).
+    void Report(std::string_view key, std::string_view problem) const;
+
     /// `assign` runs in the second pass with the object the path leads to; a path that leads nowhere logs an
     /// error and `assign` does not run. A missing or empty path is no reference.
     void ReadReference(std::string_view key, std::function<void(GameObject&)> assign) const;

@@ -77,14 +77,21 @@ public:
     template <typename T>
     [[nodiscard]] std::vector<std::shared_ptr<T>> GetComponents() const {
         std::vector<std::shared_ptr<T>> result;
+        AppendComponents(result);
+        return result;
+    }
+
+    /// As `GetComponents`, added at the end of `out`: a caller that reuses `out` allocates nothing once it has
+    /// room.
+    template <typename T>
+    void AppendComponents(std::vector<std::shared_ptr<T>>& out) const {
         for (const auto& component : components) {
             if (!component->IsMarkedForDestruction()) {
                 if (auto typed = std::dynamic_pointer_cast<T>(component)) {
-                    result.push_back(std::move(typed));
+                    out.push_back(std::move(typed));
                 }
             }
         }
-        return result;
     }
 
     /// This object first, then its descendants depth-first; skips objects marked for destruction and, unless

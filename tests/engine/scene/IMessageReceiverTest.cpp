@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,14 @@ class Receiver final : public engine::Component, public engine::IMessageReceiver
 public:
     Receiver(std::string label, std::shared_ptr<Journal> journal)
         : label(std::move(label)), journal(std::move(journal)) {}
-    void OnMessage(std::string_view name) override { journal->push_back(label + "." + std::string(name)); }
+    void OnMessage(std::string_view name) override {
+        journal->push_back(label + "." + std::string(name));
+        if (onMessage) {
+            onMessage(name);
+        }
+    }
+
+    std::function<void(std::string_view)> onMessage;
 
 private:
     std::string label;
@@ -56,6 +65,33 @@ TEST_F(SendMessageTest, AnObjectWithoutReceiversIsNoError) {
     engine::SendMessageToComponents(*object, "CastParams");
 
     EXPECT_THAT(*journal, IsEmpty());
+}
+
+TEST_F(SendMessageTest, AReceiverMaySendAMessageOfItsOwnBeforeTheOthersHearTheFirst) {
+    const auto other = engine.GetScene().CreateGameObject("Chest");
+    other->AddComponent<Receiver>("chest", journal);
+    object->AddComponent<Receiver>("first", journal)->onMessage = [&](std::string_view) {
+        engine::SendMessageToComponents(*other, "PlayOpeningVFX");
+    };
+    object->AddComponent<Receiver>("second", journal);
+
+    engine::SendMessageToComponents(*object, "RewardAnimationCompleted");
+
+    EXPECT_THAT(*journal, ElementsAre("first.RewardAnimationCompleted", "chest.PlayOpeningVFX",
+                                      "second.RewardAnimationCompleted"));
+}
+
+TEST_F(SendMessageTest, AReceiverThatThrowsIsNotKeptAliveByTheSend) {
+    auto thrower = object->AddComponent<Receiver>("thrower", journal);
+    thrower->onMessage = [](std::string_view) { throw std::runtime_error("broken"); };
+    const std::weak_ptr<Receiver> watched = thrower;
+
+    EXPECT_THROW(engine::SendMessageToComponents(*object, "Break"), std::runtime_error);
+    engine.GetScene().Destroy(*thrower);
+    engine.RunFrame(1.0f / 60.0f);
+    thrower.reset();
+
+    EXPECT_TRUE(watched.expired());
 }
 
 }  // namespace
