@@ -1,13 +1,18 @@
 #include "app/Application.hpp"
 
-#include <csignal>
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "app/ExitCode.hpp"
+#include "app/StandardStreams.hpp"
 #include "app/StateFile.hpp"
+#include "app/StopSignals.hpp"
 #include "app/WallClockSetting.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
 #include "engine/log/FileLogSink.hpp"
@@ -17,7 +22,9 @@
 #include "engine/loop/HeadlessLoop.hpp"
 #include "engine/platform/DeviceInfo.hpp"
 #include "engine/resources/ComponentRegistry.hpp"
+#include "engine/storage/FileLock.hpp"
 #include "engine/storage/PreferencesStore.hpp"
+#include "engine/storage/SaveBatch.hpp"
 #include "engine/storage/SaveDatabase.hpp"
 #include "engine/storage/SaveStore.hpp"
 #include "engine/time/SystemWallClock.hpp"
@@ -30,10 +37,8 @@ namespace quarry {
 namespace {
 
 constexpr const char* kSender = "Application";
-
-void OnStopSignal(int) {
-    Application::StopRequested().store(true);
-}
+constexpr const char* kLockFileName = "quarry.lock";
+constexpr const char* kLogFileName = "quarry.log";
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -44,11 +49,6 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 }  // namespace
-
-std::atomic<bool>& Application::StopRequested() {
-    static std::atomic<bool> stopRequested{false};
-    return stopRequested;
-}
 
 bool Application::PrepareDataFolder() const {
     std::error_code error;
@@ -64,10 +64,11 @@ bool Application::PrepareDataFolder() const {
 
 int Application::Run() {
     const engine::StderrLogSink stderrSink;
-    return RunLogged();
+    const StopSignals stopSignals;
+    return RunInDataFolder();
 }
 
-int Application::RunLogged() {
+int Application::RunInDataFolder() {
     if (!options.script.empty()) {
         inputScript = InputScript::Load(options.script);
         if (!inputScript) {
@@ -78,27 +79,66 @@ int Application::RunLogged() {
         engine::Log::Error(kSender, "cannot use the data folder " + options.dataDir.string());
         return kExitBadDataFolder;
     }
-    const engine::FileLogSink fileSink(options.dataDir / "quarry.log");
+    // Taken before the log file is started, so that a second run never moves aside the log of the first.
+    const engine::FileLock lock(options.dataDir / kLockFileName);
+    if (!lock.IsHeld()) {
+        engine::Log::Error(kSender, "the data folder " + options.dataDir.string() +
+                                        " is in use by another Quarry; end that one first, or choose another folder "
+                                        "with --data-dir");
+        return kExitBadDataFolder;
+    }
+    const engine::FileLogSink fileSink(options.dataDir / kLogFileName, std::make_shared<engine::SystemWallClock>());
     return RunWithStores();
 }
 
 int Application::RunWithStores() {
     auto database = std::make_shared<engine::SaveDatabase>(options.dataDir);
+    // The database has said why in its own line.
+    if (database->State() == engine::SaveFileState::Busy || database->State() == engine::SaveFileState::Unusable) {
+        return kExitBadDataFolder;
+    }
     engine::SaveStore save(database);
     engine::PreferencesStore preferences(database);
     if (!options.importState.empty()) {
-        const std::optional<std::string> text = ReadFile(options.importState);
-        if (!text || !StateFile::Import(*text, save, preferences)) {
-            engine::Log::Error(kSender, "cannot import the state file " + options.importState.string());
-            return kExitBadCommandLine;
+        if (const int code = ImportState(save, preferences); code != kExitOk) {
+            return code;
         }
     }
     RunEngine();
-    if (options.dumpState) {
-        const std::string dump = StateFile::Dump(save, preferences) + "\n";
-        std::fwrite(dump.data(), 1, dump.size(), stdout);
+    if (options.dumpState && !DumpState(save, preferences)) {
+        return kExitOutputNotWritten;
     }
     return kExitOk;
+}
+
+int Application::ImportState(engine::SaveStore& save, engine::PreferencesStore& preferences) const {
+    const std::optional<std::string> text = ReadFile(options.importState);
+    if (!text) {
+        engine::Log::Error(kSender, "cannot read the state file " + options.importState.string());
+        return kExitBadCommandLine;
+    }
+    // The import's own batch only joins this one, which lands once it is clear that no stop signal came meanwhile.
+    engine::SaveBatch batch = save.Database().BeginBatch();
+    if (save.Database().IsBatchFailed()) {
+        engine::Log::Error(kSender, "data folder busy: cannot write the state file into the stores");
+        return kExitBadDataFolder;
+    }
+    const StateFile::ImportResult result = StateFile::Import(*text, save, preferences);
+    if (const int number = StopSignals::Received(); number != 0) {
+        batch.Abandon();
+        engine::Log::Warning(kSender, "stopped by signal " + std::to_string(number) +
+                                          " during the state import; the stores are as they were");
+        return ExitCodeOfSignal(number);
+    }
+    switch (result) {
+        case StateFile::ImportResult::NotADump:
+            return kExitBadCommandLine;
+        case StateFile::ImportResult::NotWritten:
+            return kExitBadDataFolder;
+        case StateFile::ImportResult::Imported:
+            break;
+    }
+    return batch.Commit() ? kExitOk : kExitBadDataFolder;
 }
 
 void Application::RunEngine() {
@@ -108,11 +148,16 @@ void Application::RunEngine() {
     if (!options.wallClock.empty()) {
         settings.wallClockStart = WallClockSetting::Resolve(options.wallClock, engine::SystemWallClock().Now());
     }
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
     engine::Log::Info(kSender, "Quarry " + engine::DeviceInfo().ApplicationVersion() + " starting");
     if (!options.headless) {
         engine::Log::Info(kSender, "no window support yet: running headless");
+    }
+    // A run nobody limits would otherwise spin a core at full speed for as long as it lasts.
+    const bool isUnlimited = !options.frames;
+    if (isUnlimited) {
+        engine::Log::Info(kSender,
+                          "running until stopped, paced to 60 frames per second: press Ctrl+C, or send "
+                          "SIGTERM or SIGHUP");
     }
     engine::Engine engine(settings);
     FrameworkComponents::Register(engine::ComponentRegistry::Shared());
@@ -121,8 +166,17 @@ void Application::RunEngine() {
     }
     // Broken configuration is reported once, up front; the game still runs on the lookups' own fallbacks.
     ConfigDataValidator(ConfigDataSet::LoadAll()).Run();
-    const std::int64_t frames = engine::HeadlessLoop::Run(engine, options.frames, options.realtime, StopRequested());
+    const std::int64_t frames = engine::HeadlessLoop::Run(engine, options.frames, options.realtime || isUnlimited,
+                                                          StopSignals::StopRequested());
     engine::Log::Info(kSender, "stopped after " + std::to_string(frames) + " frames");
+}
+
+bool Application::DumpState(const engine::SaveStore& save, const engine::PreferencesStore& preferences) const {
+    if (StandardStreams::WriteOut(StateFile::Dump(save, preferences) + "\n")) {
+        return true;
+    }
+    engine::Log::Error(kSender, std::string("cannot write the state dump to stdout: ") + std::strerror(errno));
+    return false;
 }
 
 }  // namespace quarry

@@ -1,29 +1,32 @@
 #pragma once
 
-#include <atomic>
 #include <optional>
+#include <utility>
 
 #include "app/InputScript.hpp"
 #include "app/LaunchOptions.hpp"
+#include "engine/storage/Fwd.hpp"
 
 namespace quarry {
 
 /// One run of the game from parsed options to shutdown; returns the process exit code.
+/// Order: stop signals and the stderr log first; then the data folder is claimed (one run per folder), its log
+/// file started, the stores opened, the state file imported; then the frames run; the state dump comes last.
 class Application {
 public:
     explicit Application(LaunchOptions options) : options(std::move(options)) {}
-
-    /// Set by SIGINT/SIGTERM: the frame loop ends and the game shuts down as when its window closes.
-    static std::atomic<bool>& StopRequested();
 
     int Run();
 
 private:
     /// Creates the data folder and checks that a file can be written in it.
     [[nodiscard]] bool PrepareDataFolder() const;
-    int RunLogged();
+    int RunInDataFolder();
     int RunWithStores();
+    /// Writes the state file into the stores, all of it or (on a bad file, a busy store or a stop signal) none.
+    [[nodiscard]] int ImportState(engine::SaveStore& save, engine::PreferencesStore& preferences) const;
     void RunEngine();
+    [[nodiscard]] bool DumpState(const engine::SaveStore& save, const engine::PreferencesStore& preferences) const;
 
     LaunchOptions options;
     std::optional<InputScript> inputScript;

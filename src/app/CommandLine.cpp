@@ -3,12 +3,40 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <limits>
+#include <string>
 
 #include "app/ExitCode.hpp"
 #include "app/WallClockSetting.hpp"
+#include "app/WholeNumber.hpp"
 #include "engine/platform/DeviceInfo.hpp"
+#include "engine/time/SystemWallClock.hpp"
 
 namespace quarry {
+
+namespace {
+
+// Every numeric option goes through here, so each refuses what it cannot hold with the same readable message
+// instead of wrapping it or clamping it.
+template <typename Number>
+CLI::Option* AddWholeNumber(CLI::App& app, const std::string& name, std::optional<Number>& target, Number min,
+                            Number max, const std::string& description) {
+    const auto read = [&target, name, min, max](const std::string& text) {
+        const std::optional<Number> value = WholeNumber::Parse(text, min, max);
+        if (!value) {
+            throw CLI::ValidationError(name, WholeNumber::Expectation(std::to_string(min), std::to_string(max), text));
+        }
+        target = value;
+    };
+    return app.add_option_function<std::string>(name, read, description)->type_name("N");
+}
+
+std::string CheckWallClock(const std::string& text) {
+    const bool isValid = WallClockSetting::Resolve(text, engine::SystemWallClock().Now()).has_value();
+    return isValid ? std::string() : WallClockSetting::Expectation(text);
+}
+
+}  // namespace
 
 std::filesystem::path CommandLine::DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
@@ -23,21 +51,20 @@ std::filesystem::path CommandLine::DefaultDataDir() {
 CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     LaunchOptions options;
     options.dataDir = DefaultDataDir();
-    std::int64_t frames = 0;
-    std::uint64_t seed = 0;
 
     CLI::App app{"Quarry: an idle mining game", "quarry"};
     app.set_version_flag("--version", engine::DeviceInfo().ApplicationVersion());
     app.add_flag("--headless", options.headless, "Run without a window: fixed frames of 1/60 s");
-    auto* framesOption = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    AddWholeNumber(app, "--frames", options.frames, std::int64_t{1}, std::numeric_limits<std::int64_t>::max(),
+                   "Stop after N frames, run as fast as possible (without it: run until stopped, paced to real time)");
     app.add_flag("--realtime", options.realtime, "Pace headless frames to 60 per second");
     app.add_option("--data-dir", options.dataDir, "Folder for the save file and the log");
-    auto* seedOption = app.add_option("--seed", seed, "Fix every random draw, GUIDs included");
+    AddWholeNumber(app, "--seed", options.seed, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(),
+                   "Fix every random draw, GUIDs included");
     app.add_option("--wall-clock", options.wallClock,
-                   "Local time the wall clock starts at: YYYY-MM-DDThh:mm:ss, or an offset such as +12h")
-        ->check([](const std::string& text) {
-            return WallClockSetting::IsValid(text) ? std::string() : "expected YYYY-MM-DDThh:mm:ss or +N[s|m|h|d]";
-        });
+                   "Local time the wall clock starts at: YYYY-MM-DDThh:mm:ss, or an offset of at most 100 years "
+                   "such as +12h")
+        ->check(CheckWallClock);
 
     app.add_flag("--dump-state", options.dumpState, "Print every saved text and preference as JSON at exit");
     app.add_option("--import-state", options.importState,
@@ -51,12 +78,6 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& error) {
         const int code = app.exit(error);
         return {std::nullopt, code == 0 ? kExitOk : kExitBadCommandLine};
-    }
-    if (*framesOption) {
-        options.frames = frames;
-    }
-    if (*seedOption) {
-        options.seed = seed;
     }
     return {options, kExitOk};
 }

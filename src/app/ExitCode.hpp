@@ -3,6 +3,19 @@
 namespace quarry {
 
 /// The process exit codes (documented in the README).
-enum ExitCode : int { kExitOk = 0, kExitBadCommandLine = 2, kExitBadDataFolder = 3 };
+enum ExitCode : int {
+    kExitOk = 0,
+    kExitBadCommandLine = 2,
+    /// The data folder cannot be used: it cannot be made or written, another Quarry holds it, save.db stayed busy or
+    /// its path is too long.
+    kExitBadDataFolder = 3,
+    /// The state dump could not be written (a full disk, a closed stdout).
+    kExitOutputNotWritten = 4,
+};
+
+/// A run stopped by a signal before the game started ends as the shell reports a process the signal ended.
+[[nodiscard]] constexpr int ExitCodeOfSignal(int signal) {
+    return 128 + signal;
+}
 
 }  // namespace quarry

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ExitCode.hpp"
@@ -14,6 +19,21 @@ quarry::CommandLine::Result ParseArgs(std::vector<const char*> args) {
     args.insert(args.begin(), "quarry");
     return quarry::CommandLine::Parse(static_cast<int>(args.size()), args.data());
 }
+
+/// What the command line prints on stderr while it lives.
+class ErrorOutput {
+public:
+    ErrorOutput() : previous(std::cerr.rdbuf(text.rdbuf())) {}
+    ~ErrorOutput() { std::cerr.rdbuf(previous); }
+    ErrorOutput(const ErrorOutput&) = delete;
+    ErrorOutput& operator=(const ErrorOutput&) = delete;
+
+    [[nodiscard]] std::string FirstLine() const { return text.str().substr(0, text.str().find('\n')); }
+
+private:
+    std::ostringstream text;
+    std::streambuf* previous;
+};
 
 }  // namespace
 
@@ -29,15 +49,60 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(result.options->wallClock, "2026-01-02T03:04:05");
 }
 
+TEST(CommandLineTest, NumbersAtTheEdgesOfTheirRangesAreTaken) {
+    EXPECT_EQ(ParseArgs({"--frames", "1"}).options->frames, 1);
+    EXPECT_EQ(ParseArgs({"--frames", "9223372036854775807"}).options->frames, INT64_MAX);
+    EXPECT_EQ(ParseArgs({"--seed", "0"}).options->seed, 0u);
+    EXPECT_EQ(ParseArgs({"--seed", "18446744073709551615"}).options->seed, UINT64_MAX);
+    EXPECT_EQ(ParseArgs({"--wall-clock", "+36525d"}).options->wallClock, "+36525d");
+    EXPECT_EQ(ParseArgs({"--wall-clock", "-36525d"}).options->wallClock, "-36525d");
+    EXPECT_EQ(ParseArgs({"--wall-clock", "0001-01-01T00:00:00"}).options->wallClock, "0001-01-01T00:00:00");
+    EXPECT_FALSE(ParseArgs({}).options->frames);
+    EXPECT_FALSE(ParseArgs({}).options->seed);
+}
+
+TEST(CommandLineTest, NumbersOutOfRangeAreRefusedWithCodeTwoAndSayWhatWasExpected) {
+    struct Case {
+        std::vector<const char*> args;
+        std::string message;
+    };
+    const std::string frames = "--frames: expected a whole number from 1 to 9223372036854775807, got ";
+    const std::string seed = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
+    const std::string wallClock =
+        "--wall-clock: expected a local time YYYY-MM-DDThh:mm:ss from the year 1 on, or an offset from now of at most "
+        "100 years such as +12h, -30m or +2d, got ";
+    const std::vector<Case> cases{
+        {{"--frames", "abc"}, frames + R"("abc")"},
+        {{"--frames", "-1"}, frames + R"("-1")"},
+        {{"--frames", "0"}, frames + R"("0")"},
+        {{"--frames", "9223372036854775808"}, frames + R"("9223372036854775808")"},
+        {{"--frames", "100000000000000000000"}, frames + R"("100000000000000000000")"},
+        {{"--frames", "12 "}, frames + R"("12 ")"},
+        {{"--seed", "-1"}, seed + R"("-1")"},
+        {{"--seed", "18446744073709551616"}, seed + R"("18446744073709551616")"},
+        {{"--wall-clock", "+3153600000d"}, wallClock + R"("+3153600000d")"},
+        {{"--wall-clock", "+36526d"}, wallClock + R"("+36526d")"},
+        {{"--wall-clock", "-3153600000d"}, wallClock + R"("-3153600000d")"},
+        {{"--wall-clock", "0000-12-31T23:59:59"}, wallClock + R"("0000-12-31T23:59:59")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.args[0]) + " " + c.args[1]);
+        const ErrorOutput errors;
+        const auto result = ParseArgs(c.args);
+        EXPECT_FALSE(result.options);
+        EXPECT_EQ(result.exitCode, quarry::kExitBadCommandLine);
+        EXPECT_EQ(errors.FirstLine(), c.message);
+    }
+}
+
 TEST(CommandLineTest, BadCommandLinesEndWithCodeTwo) {
-    const std::array<std::vector<const char*>, 4> cases{{
-        {"--frames", "-1"},
-        {"--frames", "many"},
+    const std::array<std::vector<const char*>, 2> cases{{
         {"--wall-clock", "tomorrow"},
         {"--no-such-flag"},
     }};
     for (const auto& args : cases) {
         SCOPED_TRACE(args[0]);
+        const ErrorOutput errors;
         const auto result = ParseArgs(args);
         EXPECT_FALSE(result.options);
         EXPECT_EQ(result.exitCode, quarry::kExitBadCommandLine);
@@ -50,14 +115,22 @@ TEST(CommandLineTest, VersionEndsWithCodeZero) {
     EXPECT_EQ(result.exitCode, quarry::kExitOk);
 }
 
-TEST(WallClockSettingTest, ResolvesDatesAndOffsets) {
+TEST(WallClockSettingTest, ResolvesDatesAndOffsetsWithinACentury) {
     const engine::LocalDateTime now{2026, 12, 31, 20, 0, 0};
     EXPECT_EQ(quarry::WallClockSetting::Resolve("+12h", now), (engine::LocalDateTime{2027, 1, 1, 8, 0, 0}));
     EXPECT_EQ(quarry::WallClockSetting::Resolve("-30m", now), (engine::LocalDateTime{2026, 12, 31, 19, 30, 0}));
+    EXPECT_EQ(quarry::WallClockSetting::Resolve("+3155760000s", now), (engine::LocalDateTime{2127, 1, 1, 20, 0, 0}));
     EXPECT_EQ(quarry::WallClockSetting::Resolve("2020-02-29T12:00:00", now),
               (engine::LocalDateTime{2020, 2, 29, 12, 0, 0}));
-    for (const char* bad : {"12h", "+h", "+5w", "+1.5h", "2020-02-30T12:00:00", ""}) {
+    for (const char* bad :
+         {"12h", "+h", "+5w", "+1.5h", "+-5h", "+3155760001s", "+52596001m", "2020-02-30T12:00:00", ""}) {
         SCOPED_TRACE(bad);
-        EXPECT_FALSE(quarry::WallClockSetting::IsValid(bad));
+        EXPECT_FALSE(quarry::WallClockSetting::Resolve(bad, now));
     }
+}
+
+TEST(WallClockSettingTest, AnOffsetBeforeTheYearOneIsRefused) {
+    const engine::LocalDateTime earlyNow{50, 6, 1, 0, 0, 0};
+    EXPECT_FALSE(quarry::WallClockSetting::Resolve("-36500d", earlyNow));
+    EXPECT_EQ(quarry::WallClockSetting::Resolve("-18000d", earlyNow), (engine::LocalDateTime{1, 2, 18, 0, 0, 0}));
 }

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/log/CaptureLogSink.hpp"
 #include "engine/storage/PreferencesStore.hpp"
@@ -13,6 +15,8 @@
 #include "support/TempFolder.hpp"
 
 namespace {
+
+using ImportResult = quarry::StateFile::ImportResult;
 
 class StateFileTest : public testing::Test {
 protected:
@@ -42,8 +46,40 @@ TEST_F(StateFileTest, ImportOfADumpRestoresBothStores) {
     auto otherDatabase = std::make_shared<engine::SaveDatabase>(other.Path());
     engine::SaveStore otherSave(otherDatabase);
     engine::PreferencesStore otherPreferences(otherDatabase);
-    ASSERT_TRUE(quarry::StateFile::Import(dump, otherSave, otherPreferences));
+    ASSERT_EQ(quarry::StateFile::Import(dump, otherSave, otherPreferences), ImportResult::Imported);
     EXPECT_EQ(quarry::StateFile::Dump(otherSave, otherPreferences), dump);
+}
+
+TEST_F(StateFileTest, ImportTakesTheShapesOfADumpOnly) {
+    struct Case {
+        std::string_view text;
+        ImportResult result;
+        std::string_view error;
+    };
+    constexpr std::array kCases{
+        Case{"{}", ImportResult::NotADump, R"(neither "save" nor "preferences")"},
+        Case{R"({"saves":{"LEVEL_DATA":"new"}})", ImportResult::NotADump, R"(a member "saves")"},
+        Case{R"({"save":{"LEVEL_DATA":"new"},"extra":1})", ImportResult::NotADump, R"(a member "extra")"},
+        Case{R"({"frame":1,"wallClock":"2024-01-01T00:00:00"})", ImportResult::NotADump, "neither"},
+        Case{R"({"save":{"LEVEL_DATA":"new"},"preferences":{"P":"p"}})", ImportResult::Imported, ""},
+        Case{R"({"preferences":{"P":"p"}})", ImportResult::Imported, ""},
+        Case{R"({"frame":1,"wallClock":"2024-01-01T00:00:00","save":{"LEVEL_DATA":"new"}})", ImportResult::Imported,
+             ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(save.Save("LEVEL_DATA", "kept"));
+        const engine::CaptureLogSink log;
+        EXPECT_EQ(quarry::StateFile::Import(c.text, save, preferences), c.result);
+        if (c.result == ImportResult::Imported) {
+            EXPECT_EQ(log.Entries().size(), 0u);
+            EXPECT_EQ(save.Load("LEVEL_DATA"), c.text.find("LEVEL_DATA") != std::string_view::npos ? "new" : "kept");
+        } else {
+            ASSERT_EQ(log.Entries().size(), 1u);
+            EXPECT_TRUE(log.Contains(c.error)) << log.Entries()[0].Line();
+            EXPECT_EQ(save.Load("LEVEL_DATA"), "kept");
+        }
+    }
 }
 
 TEST_F(StateFileTest, MalformedFilesChangeNothing) {
@@ -53,7 +89,7 @@ TEST_F(StateFileTest, MalformedFilesChangeNothing) {
     for (const char* text : kBad) {
         SCOPED_TRACE(text);
         engine::CaptureLogSink log;
-        EXPECT_FALSE(quarry::StateFile::Import(text, save, preferences));
+        EXPECT_EQ(quarry::StateFile::Import(text, save, preferences), ImportResult::NotADump);
         EXPECT_EQ(log.CountOf(engine::LogLevel::Error), 1u);
         EXPECT_EQ(save.Load("LEVEL_DATA"), "kept");
         EXPECT_TRUE(preferences.Entries().empty());

@@ -16,19 +16,25 @@ SaveBatch::SaveBatch(SaveBatch&& other) noexcept
 }
 
 SaveBatch::~SaveBatch() {
-    if (database != nullptr) {
-        const bool isUnwinding = std::uncaught_exceptions() > exceptionsAtStart;
-        (void)database->EndBatch(isUnwinding);
-    }
+    const bool isUnwinding = std::uncaught_exceptions() > exceptionsAtStart;
+    (void)End(isUnwinding);
 }
 
 bool SaveBatch::Commit() {
+    return End(false);
+}
+
+void SaveBatch::Abandon() {
+    (void)End(true);
+}
+
+bool SaveBatch::End(bool isAbandoned) {
     if (database == nullptr) {
         return false;
     }
     SaveDatabase* ending = database;
     database = nullptr;
-    return ending->EndBatch(false);
+    return ending->EndBatch(isAbandoned);
 }
 
 }  // namespace engine

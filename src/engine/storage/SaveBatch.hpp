@@ -18,10 +18,13 @@ public:
     /// Ends the batch now and returns whether its writes landed. A batch inside another one only joins it:
     /// the outermost decides, so here the answer is whether the writes can still land.
     [[nodiscard]] bool Commit();
+    /// Ends the batch now and rolls back its writes (those of every batch it holds too).
+    void Abandon();
 
 private:
     friend class SaveDatabase;
     explicit SaveBatch(SaveDatabase& database);
+    [[nodiscard]] bool End(bool isAbandoned);
 
     SaveDatabase* database;
     int exceptionsAtStart;

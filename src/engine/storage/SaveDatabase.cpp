@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/log/Log.hpp"
-#include "engine/storage/StoreTable.hpp"
+#include "engine/storage/SaveSchema.hpp"
 
 namespace engine {
 
@@ -17,8 +17,10 @@ namespace {
 constexpr std::string_view kSender = "SaveDatabase";
 constexpr std::string_view kFileName = "save.db";
 // Files SQLite keeps beside the database; they belong to it and move with it.
-constexpr std::array<std::string_view, 2> kCompanionSuffixes{"-wal", "-shm"};
-constexpr int kBusyTimeoutMilliseconds = 250;
+constexpr std::string_view kWriteAheadLogSuffix = "-wal";
+// The write-ahead log is copied into the file whenever it holds this much.
+constexpr int kLogCheckpointBytes = 4 * 1024 * 1024;
+constexpr std::array<std::string_view, 2> kCompanionSuffixes{kWriteAheadLogSuffix, "-shm"};
 
 std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
     return std::filesystem::path(path.string() + std::string(suffix));
@@ -42,11 +44,33 @@ std::filesystem::path FreeCorruptName(const std::filesystem::path& file) {
     }
 }
 
+// The check runs before anything writes to the file, so a damaged file is moved aside exactly as found.
+SqliteResult CheckIntegrity(SqliteConnection& connection) {
+    std::string check;
+    const SqliteResult result = connection.QueryText("PRAGMA quick_check", check);
+    if (result.IsOk() && check != "ok") {
+        return {SQLITE_CORRUPT, "integrity check failed: " + check};
+    }
+    return result;
+}
+
 }  // namespace
 
-SaveDatabase::SaveDatabase(std::filesystem::path dataFolder) : dataFolder(std::move(dataFolder)) {
+SaveDatabase::SaveDatabase(std::filesystem::path dataFolder, std::chrono::milliseconds busyWait)
+    : dataFolder(std::move(dataFolder)), busyWait(busyWait) {
+    if (!FitsPathLimit()) {
+        return;
+    }
     const SqliteResult opened = OpenFile();
     if (opened.IsOk()) {
+        return;
+    }
+    if (opened.IsBusy()) {
+        ReportBusy();
+        return;
+    }
+    if (opened.IsReadOnly()) {
+        OpenReadOnlyCopy();
         return;
     }
     if (!opened.IsCorruption()) {
@@ -121,6 +145,20 @@ void SaveDatabase::RollBackBatch() {
     }
 }
 
+bool SaveDatabase::FitsPathLimit() {
+    std::error_code error;
+    const std::size_t length = std::filesystem::absolute(FilePath(), error).string().size();
+    const std::size_t limit = SqliteConnection::MaxPathLength();
+    if (length <= limit) {
+        return true;
+    }
+    state = SaveFileState::Unusable;
+    Log::Error(kSender, "cannot use the data folder " + dataFolder.string() + ": the path of " +
+                            std::string(kFileName) + " in it would be " + std::to_string(length) +
+                            " bytes long, and at most " + std::to_string(limit) + " can be opened");
+    return false;
+}
+
 SqliteResult SaveDatabase::OpenFile() {
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);
@@ -129,7 +167,8 @@ SqliteResult SaveDatabase::OpenFile() {
     }
     SqliteResult result = connection.Open(FilePath().string());
     if (result.IsOk()) {
-        result = PrepareOpenFile();
+        result =
+            connection.IsReadOnly() ? SqliteResult{SQLITE_READONLY, "the file is write-protected"} : PrepareOpenFile();
     }
     if (!result.IsOk()) {
         connection.Close();
@@ -138,21 +177,15 @@ SqliteResult SaveDatabase::OpenFile() {
 }
 
 SqliteResult SaveDatabase::PrepareOpenFile() {
-    if (connection.IsReadOnly()) {
-        return {SQLITE_READONLY, "the file is write-protected"};
-    }
-    connection.SetBusyTimeout(kBusyTimeoutMilliseconds);
-    // The check runs before anything writes to the file, so a damaged file is moved aside exactly as found.
-    std::string check;
-    SqliteResult result = ReadFirstText("PRAGMA quick_check", check);
-    if (!result.IsOk()) {
-        return result;
-    }
-    if (check != "ok") {
-        return {SQLITE_CORRUPT, "integrity check failed: " + check};
+    connection.SetBusyTimeout(static_cast<int>(busyWait.count()));
+    SqliteResult result = CheckIntegrity(connection);
+    if (result.IsOk()) {
+        result = SaveSchema::Prepare(connection);
     }
     std::string journalMode;
-    result = ReadFirstText("PRAGMA journal_mode = WAL", journalMode);
+    if (result.IsOk()) {
+        result = connection.QueryText("PRAGMA journal_mode = WAL", journalMode);
+    }
     if (!result.IsOk()) {
         return result;
     }
@@ -161,30 +194,55 @@ SqliteResult SaveDatabase::PrepareOpenFile() {
     }
     // FULL syncs each commit, so a commit survives a power cut as well as a killed process.
     result = connection.Execute("PRAGMA synchronous = FULL");
-    return result.IsOk() ? CreateTables() : result;
+    // SQLite counts the log's size in pages; with the file's large pages its default would let the log grow to 16 MB.
+    const std::string checkpointPages = std::to_string(kLogCheckpointBytes / SaveSchema::kPageBytes);
+    return result.IsOk() ? connection.Execute("PRAGMA wal_autocheckpoint = " + checkpointPages) : result;
 }
 
-SqliteResult SaveDatabase::ReadFirstText(std::string_view sql, std::string& text) {
-    SqliteStatement statement = connection.Prepare(sql);
-    if (!statement.IsValid()) {
-        return connection.LastResult();
-    }
-    const SqliteStep step = statement.Step();
-    if (step == SqliteStep::Failed) {
-        return connection.LastResult();
-    }
-    text = step == SqliteStep::Row ? statement.ColumnText(0) : std::string();
-    return {};
+void SaveDatabase::ReportBusy() {
+    state = SaveFileState::Busy;
+    Log::Error(kSender, "data folder busy: " + FilePath().string() + " is held by another program (waited " +
+                            std::to_string(busyWait.count()) + " ms)");
 }
 
-SqliteResult SaveDatabase::CreateTables() {
-    for (StoreTable table : kStoreTables) {
-        SqliteResult created = connection.Execute(SqlOf(table).create);
-        if (!created.IsOk()) {
-            return created;
-        }
+void SaveDatabase::OpenReadOnlyCopy() {
+    const SqliteResult loaded = LoadReadOnlyCopy();
+    if (!loaded.IsOk()) {
+        OpenInMemory(FilePath().string() + " is write-protected and cannot be read: " + loaded.message);
+        return;
     }
-    return {};
+    state = SaveFileState::ReadOnlyCopy;
+    Log::Warning(kSender,
+                 FilePath().string() +
+                     " is write-protected: its saves are loaded, but progress made in this run will not be kept");
+}
+
+SqliteResult SaveDatabase::LoadReadOnlyCopy() {
+    SqliteConnection file;
+    SqliteResult result = file.OpenForReading(FilePath(), !HasPendingLog());
+    if (result.IsOk()) {
+        file.SetBusyTimeout(static_cast<int>(busyWait.count()));
+        result = CheckIntegrity(file);
+    }
+    if (result.IsOk()) {
+        result = connection.Open(":memory:");
+    }
+    if (result.IsOk()) {
+        result = file.CopyInto(connection);
+    }
+    if (result.IsOk()) {
+        result = SaveSchema::Prepare(connection);
+    }
+    if (!result.IsOk()) {
+        connection.Close();
+    }
+    return result;
+}
+
+bool SaveDatabase::HasPendingLog() const {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(WithSuffix(FilePath(), kWriteAheadLogSuffix), error);
+    return !error && size > 0;
 }
 
 bool SaveDatabase::MoveCorruptFileAside(std::string_view reason) {
@@ -208,10 +266,10 @@ bool SaveDatabase::MoveCorruptFileAside(std::string_view reason) {
 
 void SaveDatabase::OpenInMemory(std::string_view reason) {
     Log::Error(kSender, std::string(reason) + "; keeping this run's saves in memory");
-    isInMemory = true;
+    state = SaveFileState::InMemory;
     SqliteResult result = connection.Open(":memory:");
     if (result.IsOk()) {
-        result = CreateTables();
+        result = SaveSchema::Prepare(connection);
     }
     if (!result.IsOk()) {
         Log::Error(kSender, "cannot open an in-memory store either, nothing is saved this run: " + result.message);

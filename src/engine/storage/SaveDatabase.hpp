@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -10,18 +12,40 @@
 
 namespace engine {
 
+/// Where this run's saves are kept.
+enum class SaveFileState : std::uint8_t {
+    /// In save.db, read and written.
+    OnDisk = 0,
+    /// In memory, starting from a copy of a write-protected save.db: progress made in this run is not kept.
+    ReadOnlyCopy = 1,
+    /// In memory, starting empty: save.db could not be opened and is left untouched.
+    InMemory = 2,
+    /// Nowhere: another program held save.db longer than the wait. Every read and write fails.
+    Busy = 3,
+    /// Nowhere: the data folder cannot hold save.db (its path is too long). Every read and write fails.
+    Unusable = 4,
+};
+
 /// The file "save.db" in the persistent data folder, holding the save store and the preferences store.
-/// Opening never fails: a corrupt file is moved aside (with its -wal and -shm) and a fresh one started; a file that
-/// cannot be opened for another reason is left untouched and this run keeps its saves in memory.
+/// Opening logs one line for anything but a file opened as it should be: a corrupt file is moved aside (with its
+/// -wal and -shm) and a fresh one started; a write-protected file is copied into memory; a file that cannot be
+/// opened for another reason is left untouched and this run keeps its saves in memory. A busy file or an unusable
+/// folder leaves the stores without any database: the caller should not start the game then.
 class SaveDatabase final : public Object {
 public:
-    /// Creates the folder when it is missing.
-    explicit SaveDatabase(std::filesystem::path dataFolder);
+    static constexpr std::chrono::milliseconds kDefaultBusyWait{5000};
+
+    /// Creates the folder when it is missing. `busyWait` is how long a statement waits for another program's
+    /// lock on the file before it fails as busy.
+    explicit SaveDatabase(std::filesystem::path dataFolder, std::chrono::milliseconds busyWait = kDefaultBusyWait);
 
     [[nodiscard]] const std::filesystem::path& DataFolder() const { return dataFolder; }
     [[nodiscard]] std::filesystem::path FilePath() const;
-    /// Whether this run's saves live only in memory because the file could not be opened.
-    [[nodiscard]] bool IsInMemory() const { return isInMemory; }
+    [[nodiscard]] SaveFileState State() const { return state; }
+    /// Whether this run's saves live only in memory because the file could not be opened for writing.
+    [[nodiscard]] bool IsInMemory() const {
+        return state == SaveFileState::ReadOnlyCopy || state == SaveFileState::InMemory;
+    }
 
     // --- Writes that must land together ---
     [[nodiscard]] SaveBatch BeginBatch();
@@ -41,16 +65,21 @@ private:
     [[nodiscard]] bool CommitBatch();
     void RollBackBatch();
 
+    [[nodiscard]] bool FitsPathLimit();
     [[nodiscard]] SqliteResult OpenFile();
     [[nodiscard]] SqliteResult PrepareOpenFile();
-    [[nodiscard]] SqliteResult ReadFirstText(std::string_view sql, std::string& text);
-    [[nodiscard]] SqliteResult CreateTables();
+    void ReportBusy();
+    void OpenReadOnlyCopy();
+    [[nodiscard]] SqliteResult LoadReadOnlyCopy();
+    /// Whether the write-ahead log beside the file holds commits not yet copied into it.
+    [[nodiscard]] bool HasPendingLog() const;
     [[nodiscard]] bool MoveCorruptFileAside(std::string_view reason);
     void OpenInMemory(std::string_view reason);
 
     std::filesystem::path dataFolder;
+    std::chrono::milliseconds busyWait;
     SqliteConnection connection;
-    bool isInMemory = false;
+    SaveFileState state = SaveFileState::OnDisk;
     int batchDepth = 0;
     bool isBatchFailed = false;
 };

@@ -20,4 +20,12 @@ bool SqliteResult::IsCorruption() const {
     return PrimaryCode(code) == SQLITE_CORRUPT || PrimaryCode(code) == SQLITE_NOTADB;
 }
 
+bool SqliteResult::IsBusy() const {
+    return PrimaryCode(code) == SQLITE_BUSY;
+}
+
+bool SqliteResult::IsReadOnly() const {
+    return PrimaryCode(code) == SQLITE_READONLY;
+}
+
 }  // namespace engine

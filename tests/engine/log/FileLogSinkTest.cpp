@@ -4,10 +4,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "engine/log/CaptureLogSink.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/time/SteppedWallClock.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -17,25 +19,44 @@ std::string ReadText(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-TEST(FileLogSinkTest, AppendsOneLinePerEntryOnlyWhileAlive) {
-    const support::TempFolder folder;
-    const std::filesystem::path path = folder.Path() / "quarry.log";
-    std::ofstream(path) << "[INFO] earlier run\n";
-    const engine::CaptureLogSink quiet;  // keeps the lines outside the sink's life off stderr
+class FileLogSinkTest : public testing::Test {
+protected:
+    support::TempFolder folder;
+    std::filesystem::path path = folder.Path() / "quarry.log";
+    std::shared_ptr<engine::SteppedWallClock> clock =
+        std::make_shared<engine::SteppedWallClock>(engine::LocalDateTime{2026, 1, 2, 3, 4, 5});
+    engine::CaptureLogSink quiet;  // keeps the lines outside the sink's life off stderr
+};
+
+TEST_F(FileLogSinkTest, WritesOneTimestampedLinePerEntryOnlyWhileAlive) {
     engine::Log::Info("Mine", "before the sink");
     {
-        const engine::FileLogSink sink(path);
+        const engine::FileLogSink sink(path, clock);
         ASSERT_TRUE(sink.IsOpen());
         engine::Log::Warning("Mine", "rock\nsplit");
+        clock->Advance(61);
+        engine::Log::Info("", "bare");
     }
     engine::Log::Info("Mine", "after the sink");
-    EXPECT_EQ(ReadText(path), "[INFO] earlier run\n[WARN] Mine => rock\\nsplit\n");
+    EXPECT_EQ(ReadText(path),
+              "2026-01-02T03:04:05 [WARN] Mine => rock\\nsplit\n"
+              "2026-01-02T03:05:06 [INFO] bare\n");
 }
 
-TEST(FileLogSinkTest, UnopenableFileLeavesOtherSinksServed) {
-    const support::TempFolder folder;
+TEST_F(FileLogSinkTest, EachSinkMovesTheEarlierRunsFileAsideReplacingTheOneBefore) {
+    std::ofstream(path.string() + ".1") << "two runs ago\n";
+    std::ofstream(path) << "last run\n";
+    {
+        const engine::FileLogSink sink(path, clock);
+        engine::Log::Info("Mine", "this run");
+    }
+    EXPECT_EQ(ReadText(path), "2026-01-02T03:04:05 [INFO] Mine => this run\n");
+    EXPECT_EQ(ReadText(path.string() + ".1"), "last run\n");
+}
+
+TEST_F(FileLogSinkTest, UnopenableFileLeavesOtherSinksServed) {
     const engine::CaptureLogSink capture;
-    const engine::FileLogSink sink(folder.Path() / "missing-folder" / "quarry.log");
+    const engine::FileLogSink sink(folder.Path() / "missing-folder" / "quarry.log", clock);
     EXPECT_FALSE(sink.IsOpen());
     engine::Log::Error("Mine", "still heard");
     EXPECT_TRUE(capture.HasLine(engine::LogLevel::Error, "Mine => still heard"));

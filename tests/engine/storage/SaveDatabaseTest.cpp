@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "engine/log/CaptureLogSink.hpp"
+#include "engine/storage/SaveSchema.hpp"
 #include "engine/storage/SaveStore.hpp"
+#include "engine/storage/SqliteConnection.hpp"
 #include "support/TempFolder.hpp"
 
 using engine::CaptureLogSink;
@@ -80,7 +83,8 @@ TEST_F(SaveDatabaseTest, CorruptFileIsMovedAsideWithItsLogAndAFreshStoreStarts) 
         Case{"a damaged page",
              [](const fs::path& folder) {
                  SaveRecords(folder, 200);
-                 OverwriteBytes(folder / "save.db", 4096, std::string(4096, '\xff'));
+                 constexpr int kPage = engine::SaveSchema::kPageBytes;
+                 OverwriteBytes(folder / "save.db", kPage, std::string(kPage, '\xff'));
              }},
     };
     for (const Case& c : kCases) {
@@ -161,6 +165,26 @@ TEST_F(SaveDatabaseTest, UnopenableFileIsLeftUntouchedAndTheRunSavesInMemory) {
         std::vector<fs::path> besideTheBlocker(fs::directory_iterator(c.blocker.parent_path()), {});
         EXPECT_EQ(besideTheBlocker, std::vector<fs::path>{c.blocker});
     }
+}
+
+TEST_F(SaveDatabaseTest, FileHeldByAnotherProgramPastTheWaitIsBusyAndLeftAlone) {
+    SaveRecords(folder.Path(), 3);
+    engine::SqliteConnection otherProgram;
+    ASSERT_TRUE(otherProgram.Open(File().string()).IsOk());
+    ASSERT_TRUE(otherProgram.Execute("PRAGMA locking_mode = EXCLUSIVE").IsOk());
+    ASSERT_TRUE(otherProgram.Execute("UPDATE saves SET value = 'held'").IsOk());
+
+    const CaptureLogSink log;
+    auto database = std::make_shared<SaveDatabase>(folder.Path(), std::chrono::milliseconds(50));
+    const SaveStore store(database);
+
+    EXPECT_EQ(database->State(), engine::SaveFileState::Busy);
+    EXPECT_FALSE(database->IsInMemory());
+    ASSERT_EQ(log.CountOf(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("SaveDatabase => data folder busy: "));
+    otherProgram.Close();
+    database.reset();
+    EXPECT_EQ(SaveStore(std::make_shared<SaveDatabase>(folder.Path())).Load("record-0"), "held");
 }
 
 namespace {

@@ -133,6 +133,22 @@ TEST_F(SaveStoreTest, BatchLeftByAnExceptionRollsBackEveryWrite) {
     EXPECT_EQ(Open()->Load("AGENTS_DATA"), "after");
 }
 
+TEST_F(SaveStoreTest, AbandonedBatchRollsBackTheInnerBatchesItHolds) {
+    auto store = Open();
+    ASSERT_TRUE(store->Save("LEVEL_DATA", "old"));
+    auto outer = store->Database().BeginBatch();
+    {
+        auto inner = store->Database().BeginBatch();
+        ASSERT_TRUE(store->Save("LEVEL_DATA", "new"));
+        EXPECT_TRUE(inner.Commit());
+    }
+    outer.Abandon();
+    EXPECT_FALSE(outer.Commit()) << "an ended batch cannot land again";
+    EXPECT_EQ(store->Load("LEVEL_DATA"), "old");
+    EXPECT_TRUE(store->Save("LEVEL_DATA", "after"));
+    EXPECT_EQ(Open()->Load("LEVEL_DATA"), "after");
+}
+
 TEST_F(SaveStoreTest, InnerBatchJoinsTheOuterOneAndRollsBackWithIt) {
     auto store = Open();
     try {
