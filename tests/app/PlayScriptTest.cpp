@@ -50,7 +50,7 @@ protected:
 TEST_F(PlayScriptTest, KeepsStdoutForTheGame) {
     const support::ChildOutcome version = Play({"--version"});
     EXPECT_EQ(version.exitCode, 0) << version.err;
-    EXPECT_EQ(version.out, engine::DeviceInfo::ApplicationVersion() + "\n");
+    EXPECT_EQ(version.out, engine::DeviceInfo().ApplicationVersion() + "\n");
     EXPECT_NE(version.err.find("ninja: no work to do."), std::string::npos) << "build output goes to stderr";
 
     const std::string data = (tree.Path() / "data").string();
