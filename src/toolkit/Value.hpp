@@ -12,6 +12,7 @@
 
 #include "engine/scene/Object.hpp"
 #include "engine/scene/TypeName.hpp"
+#include "toolkit/TypeKey.hpp"
 #include "toolkit/ValueException.hpp"
 #include "toolkit/ValueTraits.hpp"
 
@@ -48,22 +49,31 @@ public:
     template <typename T>
     [[nodiscard]] bool Is() const {
         if constexpr (kIsReference<T>) {
-            return IsEmpty() || (isReference && (!object || dynamic_cast<KeyTypeOf<T>*>(object.get()) != nullptr));
+            return IsEmpty() || (isReference && (!object || IsDeclaredAs<KeyTypeOf<T>>() ||
+                                                 dynamic_cast<KeyTypeOf<T>*>(object.get()) != nullptr));
         } else {
             return !isReference && plain.type() == typeid(T);
         }
     }
 
-    /// The value as T: a reference through `dynamic_pointer_cast` (a derived object reaches an interface), a plain
-    /// value only as its exact type. Warning: throws ValueException (TypeMismatch) when `Is<T>()` is false.
+    /// The value as T: a reference through `dynamic_pointer_cast` (a derived object reaches an interface; a
+    /// reference read as its declared type needs no cast), a plain value only as its exact type.
+    /// Warning: throws ValueException (TypeMismatch) when `Is<T>()` is false.
     template <typename T>
     [[nodiscard]] T As() const {
-        if (!Is<T>()) {
-            ThrowMismatch(engine::TypeNameOf<KeyTypeOf<T>>());
-        }
         if constexpr (kIsReference<T>) {
-            return std::dynamic_pointer_cast<KeyTypeOf<T>>(object);
+            using Key = KeyTypeOf<T>;
+            if (isReference && IsDeclaredAs<Key>()) {
+                return T(object, static_cast<Key*>(address));
+            }
+            if (!Is<T>()) {
+                ThrowMismatch(TypeName(), engine::TypeNameOf<Key>());
+            }
+            return std::dynamic_pointer_cast<Key>(object);
         } else {
+            if (!Is<T>()) {
+                ThrowMismatch(TypeName(), engine::TypeNameOf<T>());
+            }
             return *std::any_cast<T>(&plain);
         }
     }
@@ -78,6 +88,7 @@ private:
             using Element = KeyTypeOf<Stored>;
             static_assert(kIsObjectType<Element> && !std::is_const_v<Element>,
                           "a reference value must point to a mutable engine::Object type");
+            address = value.get();
             object = std::forward<T>(value);
             declared = &typeid(Element);
             isReference = true;
@@ -88,10 +99,17 @@ private:
         }
     }
 
-    [[noreturn]] void ThrowMismatch(const std::string& wanted) const;
+    template <typename Key>
+    [[nodiscard]] bool IsDeclaredAs() const {
+        return *declared == typeid(Key);
+    }
+
+    [[noreturn]] static void ThrowMismatch(const std::string& held, const std::string& wanted);
 
     std::any plain;
     std::shared_ptr<engine::Object> object;
+    /// The referenced object as its declared type, so that reading it as that type needs no cast.
+    void* address = nullptr;
     const std::type_info* declared = nullptr;
     bool isReference = false;
 };
@@ -99,13 +117,13 @@ private:
 /// A type a value may be asked for, known at run time: the binder matches a signal's values to its argument
 /// types with it.
 struct ValueType {
-    std::type_index key;            ///< the key type (`KeyTypeOf`)
+    TypeKey key;                    ///< the key type (`KeyTypeOf`)
     bool (*accepts)(const Value&);  ///< `value.Is<T>()`
     std::string (*name)();          ///< readable name of the key type
 
     template <typename T>
     [[nodiscard]] static ValueType Of() {
-        return ValueType{typeid(KeyTypeOf<T>), [](const Value& value) { return value.Is<T>(); },
+        return ValueType{TypeKey::Of<KeyTypeOf<T>>(), [](const Value& value) { return value.Is<T>(); },
                          [] { return engine::TypeNameOf<KeyTypeOf<T>>(); }};
     }
 };

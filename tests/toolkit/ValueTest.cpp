@@ -109,11 +109,11 @@ TEST(ValueTest, NullReferenceAndEmptyReadAsNullReferences) {
 TEST(ValueTest, ValueTypeMatchesByKeyAndAcceptance) {
     const auto recordType = toolkit::ValueType::Of<std::shared_ptr<IRecord>>();
     const auto countType = toolkit::ValueType::Of<int>();
-    EXPECT_EQ(recordType.key, typeid(IRecord));
+    EXPECT_EQ(recordType.key, toolkit::TypeKey::Of<IRecord>());
     EXPECT_EQ(recordType.name(), "IRecord");
     EXPECT_TRUE(recordType.accepts(toolkit::Value(std::make_shared<Record>())));
     EXPECT_FALSE(recordType.accepts(toolkit::Value(1)));
-    EXPECT_EQ(countType.key, typeid(int));
+    EXPECT_EQ(countType.key, toolkit::TypeKey::Of<int>());
     EXPECT_TRUE(countType.accepts(toolkit::Value(1)));
     EXPECT_FALSE(countType.accepts(toolkit::Value(1.0)));
 }

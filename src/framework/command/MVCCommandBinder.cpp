@@ -18,6 +18,17 @@ const SequenceData& NoSignalValues() {
     return empty;
 }
 
+/// The dispatch's own list when the values are one, so that every command of the run keeps it without a copy.
+SequenceData ShareSignalValues(const toolkit::SignalBase& trigger, const std::vector<toolkit::Value>& data) {
+    if (data.empty()) {
+        return NoSignalValues();
+    }
+    if (SequenceData shared = trigger.ShareValues(data)) {
+        return shared;
+    }
+    return std::make_shared<const std::vector<toolkit::Value>>(data);
+}
+
 }  // namespace
 
 MVCCommandBinder::MVCCommandBinder() = default;
@@ -55,9 +66,8 @@ void MVCCommandBinder::ReactTo(toolkit::SignalBase& trigger, const std::vector<t
     if (!binding) {
         return;
     }
-    const Run run{binding, binding->Commands(), binding->IsSequence()};
-    const SequenceData signalData =
-        data.empty() ? NoSignalValues() : std::make_shared<const std::vector<toolkit::Value>>(data);
+    Run run{binding, binding->Commands(), binding->IsSequence()};
+    const SequenceData signalData = ShareSignalValues(trigger, data);
     if (run.isSequence) {
         Next(run, 0, signalData, sequenceData);
         return;
@@ -74,7 +84,7 @@ void MVCCommandBinder::ReleaseCommand(MVCCommandBody& command, const SequenceDat
         return;
     }
     // Taken out before the next step runs: that step may track, release or stop other commands.
-    const SequenceEntry entry = std::move(activeSequences[index]);
+    SequenceEntry entry = std::move(activeSequences[index]);
     activeSequences.erase(activeSequences.begin() + static_cast<std::ptrdiff_t>(index));
     Next(entry.run, static_cast<std::size_t>(command.sequenceId()) + 1, command.data(), sequenceData);
 }
@@ -129,8 +139,7 @@ void MVCCommandBinder::Dispose() {
 
 void MVCCommandBinder::ResolveBinding(MVCCommandBinding& /*binding*/) {}
 
-std::shared_ptr<MVCCommandBody> MVCCommandBinder::InvokeCommand(const Run& run, std::size_t step,
-                                                                const SequenceData& data,
+std::shared_ptr<MVCCommandBody> MVCCommandBinder::InvokeCommand(Run& run, std::size_t step, const SequenceData& data,
                                                                 const SequenceData& sequenceData) {
     const MVCCommandType& commandType = (*run.commands)[step];
     std::shared_ptr<MVCCommandBody> command;
@@ -151,7 +160,7 @@ std::shared_ptr<MVCCommandBody> MVCCommandBinder::InvokeCommand(const Run& run, 
     command->SetData(data);
     command->SetSequenceId(static_cast<int>(step));
     if (run.isSequence) {
-        activeSequences.push_back({command, run});
+        activeSequences.push_back({command, std::move(run)});
     } else {
         activeCommands.push_back(command);
     }
@@ -167,8 +176,7 @@ std::shared_ptr<MVCCommandBody> MVCCommandBinder::CreateCommand(const MVCCommand
 void MVCCommandBinder::OfferValues(const Run& /*run*/, const MVCCommandType& /*commandType*/,
                                    const SequenceData& /*data*/, toolkit::InjectionOverlay& /*overlay*/) {}
 
-void MVCCommandBinder::Next(const Run& run, std::size_t step, const SequenceData& data,
-                            const SequenceData& sequenceData) {
+void MVCCommandBinder::Next(Run& run, std::size_t step, const SequenceData& data, const SequenceData& sequenceData) {
     if (step < run.commands->size()) {
         const std::shared_ptr<MVCCommandBody> command = InvokeCommand(run, step, data, sequenceData);
         ReleaseCommand(*command, sequenceData);
@@ -234,7 +242,7 @@ void MVCCommandBinder::JumpWithin(const MVCCommandType& target, MVCCommandBody& 
                            "Recursive Jump Detected! " + engine::TypeNameOf(command) + " => " + target.name());
         return;
     }
-    const SequenceEntry entry = std::move(activeSequences[index]);
+    SequenceEntry entry = std::move(activeSequences[index]);
     activeSequences.erase(activeSequences.begin() + static_cast<std::ptrdiff_t>(index));
     Next(entry.run, position, command.data(), sequenceData);
 }

@@ -79,13 +79,14 @@ protected:
 
     /// Called each time a command type is added to a binding.
     virtual void ResolveBinding(MVCCommandBinding& binding);
-    /// Makes, tracks and executes the command of step `step`.
-    virtual std::shared_ptr<MVCCommandBody> InvokeCommand(const Run& run, std::size_t step, const SequenceData& data,
+    /// Makes, tracks and executes the command of step `step`. A sequence's run moves into the command's entry,
+    /// so that a run is copied once per dispatch, not once per command.
+    virtual std::shared_ptr<MVCCommandBody> InvokeCommand(Run& run, std::size_t step, const SequenceData& data,
                                                           const SequenceData& sequenceData);
     /// A new injected command; `overlay` offers temporary values to its injection.
     [[nodiscard]] std::shared_ptr<MVCCommandBody> CreateCommand(const MVCCommandType& commandType,
                                                                 const toolkit::InjectionOverlay* overlay);
-    /// Offers the trigger's values for the command's injection; nothing here.
+    /// Offers the trigger's values for the command's injection, lent from `data`; nothing here.
     virtual void OfferValues(const Run& run, const MVCCommandType& commandType, const SequenceData& data,
                              toolkit::InjectionOverlay& overlay);
 
@@ -100,7 +101,7 @@ private:
         Run run;
     };
 
-    void Next(const Run& run, std::size_t step, const SequenceData& data, const SequenceData& sequenceData);
+    void Next(Run& run, std::size_t step, const SequenceData& data, const SequenceData& sequenceData);
     void Finish(const Run& run);
     /// Where the command sits in the running sequences, unless it retains (nothing to do) or is a parallel
     /// command (forgotten here).

@@ -6,6 +6,7 @@
 #include "engine/scene/Object.hpp"
 #include "framework/mediation/MVCMediationBinding.hpp"
 #include "framework/mediation/MediationEvent.hpp"
+#include "toolkit/TypeKey.hpp"
 
 namespace engine {
 class GameObject;
@@ -25,15 +26,15 @@ public:
     /// The binding of the view type, made when absent.
     template <typename TView>
     MVCMediationBinding& Bind() {
-        return BindViewType(typeid(TView));
+        return BindViewType(typeid(TView), toolkit::TypeKey::Of<TView>());
     }
     template <typename TView>
     MVCMediationBinding& BindView() {
-        return BindViewType(typeid(TView));
+        return BindViewType(typeid(TView), toolkit::TypeKey::Of<TView>());
     }
 
 protected:
-    virtual MVCMediationBinding& BindViewType(std::type_index viewType) = 0;
+    virtual MVCMediationBinding& BindViewType(std::type_index viewType, toolkit::TypeKey viewKey) = 0;
 };
 
 }  // namespace quarry

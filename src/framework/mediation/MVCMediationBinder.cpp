@@ -106,8 +106,8 @@ const MVCMediationBinding* MVCMediationBinder::GetBinding(std::type_index viewTy
     return found == bindings.end() ? nullptr : &found->second;
 }
 
-MVCMediationBinding& MVCMediationBinder::BindViewType(std::type_index viewType) {
-    return bindings.try_emplace(viewType, viewType).first->second;
+MVCMediationBinding& MVCMediationBinder::BindViewType(std::type_index viewType, toolkit::TypeKey viewKey) {
+    return bindings.try_emplace(viewType, viewType, viewKey).first->second;
 }
 
 void MVCMediationBinder::MapView(const std::shared_ptr<engine::Object>& view, const MVCMediationBinding& binding) {
@@ -139,7 +139,7 @@ void MVCMediationBinder::ApplyMediationToView(const MVCMediationBinding& binding
     }
     // The view reaches the mediator through the injector's overlay: it is never bound into the context.
     toolkit::InjectionOverlay overlay;
-    overlay.Offer(binding.Abstraction().value_or(binding.ViewType()), toolkit::Value(view));
+    overlay.Offer(binding.Abstraction().value_or(binding.ViewKey()), toolkit::Value(view));
     if (auto* injectable = dynamic_cast<toolkit::IInjectable*>(mediator.get())) {
         injectionBinder->InjectInto(*injectable, &overlay);
     }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "framework/ProviderScene.hpp"
@@ -14,6 +13,7 @@
 #include "framework/function/MVCFunctionBinder.hpp"
 #include "framework/function/MVCVoidFunction.hpp"
 #include "toolkit/InjectionException.hpp"
+#include "toolkit/TypeKey.hpp"
 
 using testing::ElementsAre;
 
@@ -210,18 +210,18 @@ TEST_F(MVCFunctionBinderTest, FunctionBinderNeverInjectedRefusesToRun) {
 }
 
 TEST(MVCFunctionTypes, GenericArgumentsAreTheResultTypeThenTheParameterTypes) {
-    using Key = std::type_index;
+    using toolkit::TypeKey;
     const auto keys = [](const quarry::IMVCCommandBody& function) {
-        std::vector<std::type_index> result;
+        std::vector<TypeKey> result;
         for (const toolkit::ValueType& type : function.GetGenericArguments()) {
             result.push_back(type.key);
         }
         return result;
     };
 
-    EXPECT_THAT(keys(EchoFunction()), ElementsAre(Key(typeid(double)), Key(typeid(double))));
-    EXPECT_THAT(keys(WeighFunction()), ElementsAre(Key(typeid(double)), Key(typeid(double)), Key(typeid(int)),
-                                                   Key(typeid(std::string)), Key(typeid(Ore))));
-    EXPECT_THAT(keys(NoteFunction()), ElementsAre(Key(typeid(std::string)), Key(typeid(int))));
+    EXPECT_THAT(keys(EchoFunction()), ElementsAre(TypeKey::Of<double>(), TypeKey::Of<double>()));
+    EXPECT_THAT(keys(WeighFunction()), ElementsAre(TypeKey::Of<double>(), TypeKey::Of<double>(), TypeKey::Of<int>(),
+                                                   TypeKey::Of<std::string>(), TypeKey::Of<Ore>()));
+    EXPECT_THAT(keys(NoteFunction()), ElementsAre(TypeKey::Of<std::string>(), TypeKey::Of<int>()));
     EXPECT_TRUE(keys(InspectFunction()).empty());
 }
