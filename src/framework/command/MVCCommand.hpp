@@ -17,7 +17,8 @@ namespace quarry {
 
 /// The base of every command: `MVCCommand<>` has an `Execute()` without parameters; `MVCCommand<T1>` up to
 /// `MVCCommand<T1, T2, T3, T4>` have an `Execute` whose parameters are the values the previous command of a
-/// sequence released, by position (a derived object reaches an interface parameter).
+/// sequence released, by position (a derived object reaches an interface parameter, a number a wider number
+/// parameter).
 /// A command implements `Execute` only: `class SaveCommand : public MVCCommand<> { void Execute() override; };`
 template <typename... TExecute>
 class MVCCommand : public MVCCommandBody, public IMVCCommand<TExecute...> {

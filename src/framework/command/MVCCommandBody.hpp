@@ -42,7 +42,8 @@ public:
     void Restore() override;
 
     /// Calls the form's `Execute`: without parameters it ignores the values; with parameters it takes them by
-    /// position. Warning: throws ValueException (TypeMismatch) when the values do not fit the parameters.
+    /// position, numbers widened as `toolkit::Value::Convert` allows.
+    /// Warning: throws ValueException (TypeMismatch, Narrowing) when the values do not fit the parameters.
     virtual void ExecuteWith(const SequenceData& sequenceData) = 0;
 
 protected:

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "framework/function/MVCVoidFunction.hpp"
 #include "toolkit/InjectionException.hpp"
 #include "toolkit/TypeKey.hpp"
+#include "toolkit/ValueException.hpp"
 
 using testing::ElementsAre;
 
@@ -60,6 +64,16 @@ public:
 class EchoFunction final : public quarry::MVCFunction<double, double> {
 public:
     double Execute(double value) override { return value; }
+};
+
+class HalveFunction final : public quarry::MVCFunction<double, float> {
+public:
+    double Execute(float value) override { return value / 2.0f; }
+};
+
+class CountFunction final : public quarry::MVCFunction<double, std::int32_t> {
+public:
+    double Execute(std::int32_t count) override { return count; }
 };
 
 class NoteFunction final : public quarry::MVCVoidFunction<std::string, int> {
@@ -173,6 +187,31 @@ TEST_F(MVCFunctionBinderTest, ArgumentsReachExecuteInOrderAndTheResultComesBackU
         1.25);
     const double exact = 0.1 + 0.2;
     EXPECT_EQ((functions->Run<double, EchoFunction>(exact)), exact);
+}
+
+TEST_F(MVCFunctionBinderTest, NumberArgumentsReachParametersThatHoldEveryValueOfTheirsOnly) {
+    struct NumberCase {
+        const char* name;
+        std::function<double()> run;
+        double expected;
+        std::optional<toolkit::ValueExceptionType> refusal;
+    };
+    constexpr auto narrowing = toolkit::ValueExceptionType::Narrowing;
+    const std::vector<NumberCase> cases{
+        {"int to double", [&] { return functions->Run<double, EchoFunction>(5); }, 5.0, {}},
+        {"float to double", [&] { return functions->Run<double, EchoFunction>(0.5f); }, 0.5, {}},
+        {"double to float", [&] { return functions->Run<double, HalveFunction>(2.5); }, 0.0, narrowing},
+        {"int64 to int32", [&] { return functions->Run<double, CountFunction>(std::int64_t{5}); }, 0.0, narrowing},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            EXPECT_EQ(c.run(), c.expected);
+            EXPECT_FALSE(c.refusal) << "a number that could lose its value was handed on";
+        } catch (const toolkit::ValueException& error) {
+            EXPECT_EQ(c.refusal, error.Type()) << error.what();
+        }
+    }
 }
 
 TEST_F(MVCFunctionBinderTest, VoidFunctionRunsWithItsArguments) {
