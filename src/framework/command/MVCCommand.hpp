@@ -46,7 +46,12 @@ protected:
 private:
     template <std::size_t... I>
     void ExecuteAt(const std::vector<toolkit::Value>& values, std::index_sequence<I...> /*positions*/) {
-        this->Execute(values[I].template As<TExecute>()...);
+        EnterExecute(values[I].template As<TExecute>()...);
+    }
+    // The values are read before this call: a value that does not fit never counts as an error of Execute.
+    void EnterExecute(TExecute... values) {
+        MarkExecuteEntered();
+        this->Execute(std::move(values)...);
     }
 };
 
@@ -61,7 +66,10 @@ public:
 
     [[nodiscard]] std::span<const toolkit::ValueType> GetGenericArguments() const override { return {}; }
 
-    void ExecuteWith(const SequenceData& /*sequenceData*/) final { Execute(); }
+    void ExecuteWith(const SequenceData& /*sequenceData*/) final {
+        MarkExecuteEntered();
+        Execute();
+    }
 
 protected:
     std::shared_ptr<toolkit::InjectionBinder> injectionBinder;

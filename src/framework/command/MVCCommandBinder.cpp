@@ -1,5 +1,6 @@
 #include "framework/command/MVCCommandBinder.hpp"
 
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,16 @@ SequenceData ShareSignalValues(const toolkit::SignalBase& trigger, const std::ve
         return shared;
     }
     return std::make_shared<const std::vector<toolkit::Value>>(data);
+}
+
+std::string DescribeCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an exception of an unknown type";
+    }
 }
 
 }  // namespace
@@ -68,13 +79,19 @@ void MVCCommandBinder::ReactTo(toolkit::SignalBase& trigger, const std::vector<t
     }
     Run run{binding, binding->Commands(), binding->IsSequence()};
     const SequenceData signalData = ShareSignalValues(trigger, data);
-    if (run.isSequence) {
-        Next(run, 0, signalData, sequenceData);
-        return;
-    }
-    // The last pass runs no command: it only finishes the binding.
-    for (std::size_t step = 0; step <= run.commands->size(); ++step) {
-        Next(run, step, signalData, sequenceData);
+    try {
+        if (run.isSequence) {
+            Next(run, 0, signalData, sequenceData);
+            return;
+        }
+        // The last pass runs no command: it only finishes the binding.
+        for (std::size_t step = 0; step <= run.commands->size(); ++step) {
+            Next(run, step, signalData, sequenceData);
+        }
+    } catch (...) {
+        // Out of the binder now: to a command that dispatched the signal, this is its own error.
+        passingError = {};
+        throw;
     }
 }
 
@@ -86,7 +103,7 @@ void MVCCommandBinder::ReleaseCommand(MVCCommandBody& command, const SequenceDat
     // Taken out before the next step runs: that step may track, release or stop other commands.
     SequenceEntry entry = std::move(activeSequences[index]);
     activeSequences.erase(activeSequences.begin() + static_cast<std::ptrdiff_t>(index));
-    Next(entry.run, static_cast<std::size_t>(command.sequenceId()) + 1, command.data(), sequenceData);
+    NextAfter(command, entry.run, static_cast<std::size_t>(command.sequenceId()) + 1, command.data(), sequenceData);
 }
 
 void MVCCommandBinder::Stop(MVCCommandBody& command) {
@@ -126,7 +143,7 @@ void MVCCommandBinder::JumpBack(const MVCCommandType& target, MVCCommandBody& co
 
 void MVCCommandBinder::RunCommand(const MVCCommandType& commandType, const SequenceData& sequenceData) {
     const std::shared_ptr<MVCCommandBody> command = CreateCommand(commandType, nullptr);
-    MVCCommandUtils::ExecuteCommand(*command, sequenceData);
+    Execute(*command, sequenceData);
 }
 
 void MVCCommandBinder::Dispose() {
@@ -164,7 +181,7 @@ std::shared_ptr<MVCCommandBody> MVCCommandBinder::InvokeCommand(Run& run, std::s
     } else {
         activeCommands.push_back(command);
     }
-    MVCCommandUtils::ExecuteCommand(*command, sequenceData);
+    Execute(*command, sequenceData);
     return command;
 }
 
@@ -183,6 +200,45 @@ void MVCCommandBinder::Next(Run& run, std::size_t step, const SequenceData& data
         return;
     }
     Finish(run);
+}
+
+void MVCCommandBinder::NextAfter(const MVCCommandBody& command, Run& run, std::size_t step, const SequenceData& data,
+                                 const SequenceData& sequenceData) {
+    try {
+        Next(run, step, data, sequenceData);
+    } catch (...) {
+        passingError = {std::current_exception(), &command};
+        throw;
+    }
+}
+
+void MVCCommandBinder::Execute(MVCCommandBody& command, const SequenceData& sequenceData) {
+    try {
+        MVCCommandUtils::ExecuteCommand(command, sequenceData);
+    } catch (...) {
+        if (!IsFaultOf(command)) {
+            throw;
+        }
+        ContainFault(command);
+    }
+}
+
+bool MVCCommandBinder::IsFaultOf(const MVCCommandBody& command) {
+    if (passingError.through == &command && passingError.error == std::current_exception()) {
+        passingError = {};
+        return false;
+    }
+    return command.HasEnteredExecute();
+}
+
+void MVCCommandBinder::ContainFault(MVCCommandBody& command) {
+    engine::Log::Error("MVCCommandBinder", engine::TypeNameOf(command) + " threw in Execute: " +
+                                               DescribeCurrentException() + "; its sequence ends");
+    // As its Fail would: a sequence ends while the command is still part of it. A parallel command is let go.
+    Stop(command);
+    if (const std::size_t parallel = FindParallel(command); parallel != kNotFound) {
+        activeCommands.erase(activeCommands.begin() + static_cast<std::ptrdiff_t>(parallel));
+    }
 }
 
 void MVCCommandBinder::Finish(const Run& run) {
@@ -244,7 +300,7 @@ void MVCCommandBinder::JumpWithin(const MVCCommandType& target, MVCCommandBody& 
     }
     SequenceEntry entry = std::move(activeSequences[index]);
     activeSequences.erase(activeSequences.begin() + static_cast<std::ptrdiff_t>(index));
-    Next(entry.run, position, command.data(), sequenceData);
+    NextAfter(command, entry.run, position, command.data(), sequenceData);
 }
 
 toolkit::InjectionOverlay& MVCCommandBinder::BorrowOverlay() {

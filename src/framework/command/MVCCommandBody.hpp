@@ -45,6 +45,8 @@ public:
     /// position, numbers widened as `toolkit::Value::Convert` allows.
     /// Warning: throws ValueException (TypeMismatch, Narrowing) when the values do not fit the parameters.
     virtual void ExecuteWith(const SequenceData& sequenceData) = 0;
+    /// Whether `Execute` was called: the values fitted, and what came out of the call came out of the command.
+    [[nodiscard]] bool HasEnteredExecute() const { return hasEnteredExecute; }
 
 protected:
     /// Both clear `retain` first; without a command binder that is all.
@@ -53,7 +55,12 @@ protected:
     /// Warning: throws ValueException (TypeMismatch) unless there are exactly `count` values.
     void ExpectValueCount(const SequenceData& sequenceData, std::size_t count) const;
 
+    void MarkExecuteEntered() { hasEnteredExecute = true; }
+
     std::shared_ptr<IMVCCommandBinder> commandBinder;
+
+private:
+    bool hasEnteredExecute = false;
 };
 
 }  // namespace quarry

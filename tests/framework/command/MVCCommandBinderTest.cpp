@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,84 @@ TEST_F(MVCCommandBinderTest, SequencesFollowRetainReleaseFailAndJump) {
             EXPECT_TRUE(log.HasLine(engine::LogLevel::Error, c.errorLine)) << c.errorLine;
         }
     }
+}
+
+struct FaultCase {
+    const char* name;
+    std::function<void()> bind;
+    /// What the command does before it throws.
+    std::function<void(B&)> before;
+    std::function<void()> run;
+    std::vector<std::string> expected;
+    std::vector<std::string> expectedWithoutFault;
+};
+
+TEST_F(MVCCommandBinderTest, CommandThatThrowsIsOneErrorLineAndEndsItsSequenceAsItsFailWould) {
+    const auto bindSequence = [this] { Commands().Bind(signals->Ticked).To<A>().To<B>().To<C>().InSequence(); };
+    const auto dispatch = [this] { signals->Ticked.Dispatch(1); };
+    const auto nothing = [](B&) {};
+    const std::vector<FaultCase> cases{
+        {"in a sequence: the later commands never run",
+         bindSequence,
+         nothing,
+         dispatch,
+         {"A()", "B()"},
+         {"A()", "B()", "C()"}},
+        {"while it holds its sequence",
+         bindSequence,
+         [](B& b) { b.Retain(); },
+         dispatch,
+         {"A()", "B()"},
+         {"A()", "B()", "C()"}},
+        {"after its Release: the rest of the sequence has run",
+         bindSequence,
+         [](B& b) { b.Release(); },
+         dispatch,
+         {"A()", "B()", "C()"},
+         {"A()", "B()", "C()"}},
+        {"in a parallel binding: the others still run",
+         [this] { Commands().Bind(signals->Ticked).To<A>().To<B>().To<C>(); },
+         nothing,
+         dispatch,
+         {"A()", "B()", "C()"},
+         {"A()", "B()", "C()"}},
+        {"run directly", [] {}, nothing, [this] { Commands().RunCommand<B>(); }, {"B()"}, {"B()"}},
+    };
+    const std::string errorLine =
+        "MVCCommandBinder => " + engine::TypeNameOf<B>() + " threw in Execute: cave-in; its sequence ends";
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Commands().Unbind(signals->Ticked);
+        journal = std::make_shared<Journal>();
+        runtime.Get().SharedBinder()->Bind<Journal>().ToValue(journal);
+        log.Clear();
+        c.bind();
+        std::weak_ptr<quarry::MVCCommandBody> faulty;
+        journal->On<B>([&](B& b) {
+            faulty = engine::SharedFrom(&b);
+            c.before(b);
+            throw std::runtime_error("cave-in");
+        });
+        c.run();
+        EXPECT_THAT(TakeLines(), ElementsAreArray(c.expected));
+        EXPECT_TRUE(faulty.expired()) << "the binder keeps no command that threw";
+        EXPECT_EQ(log.CountOf(engine::LogLevel::Error), 1u);
+        EXPECT_TRUE(log.HasLine(engine::LogLevel::Error, errorLine));
+
+        journal->On<B>([](B&) {});
+        c.run();
+        EXPECT_THAT(TakeLines(), ElementsAreArray(c.expectedWithoutFault)) << "the binding still works";
+    }
+}
+
+TEST_F(MVCCommandBinderTest, ErrorOfADispatchInsideExecuteIsTheFaultOfTheCommandThatDispatched) {
+    Commands().Bind(signals->Recorded).To<C>();
+    Commands().Bind(signals->Ticked).To<A>().To<B>().InSequence();
+    journal->On<A>([this](A&) { signals->Recorded.Dispatch(nullptr, 1); });
+    signals->Ticked.Dispatch(1);
+    EXPECT_THAT(TakeLines(), ElementsAre("A()"));
+    EXPECT_EQ(log.CountOf(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(engine::TypeNameOf<A>() + " threw in Execute: MVCSignalCommandBinder => "));
 }
 
 TEST_F(MVCCommandBinderTest, NumbersHandedOnReachParametersThatHoldEveryValueOfTheirsOnly) {
