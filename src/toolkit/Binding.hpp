@@ -1,12 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <memory>
-#include <typeinfo>
 
-#include "engine/scene/Object.hpp"
 #include "toolkit/BindingName.hpp"
+#include "toolkit/TypeKey.hpp"
 #include "toolkit/Value.hpp"
 
 namespace toolkit {
@@ -19,11 +16,16 @@ enum class BindingLifetime : std::uint8_t {
 
 /// One entry of an injection binder: a key type and name, and how the binder answers for them.
 struct Binding {
-    const std::type_info* keyType = nullptr;
+    explicit Binding(TypeKey key) : key(key) {}
+
+    TypeKey key;
     BindingName name;
     BindingLifetime lifetime = BindingLifetime::PerRequest;
-    std::function<std::shared_ptr<engine::Object>()> factory;  ///< makes the concrete type; empty until bound to one
-    toolkit::Value value;                                      ///< the bound value, or the single instance once made
+    /// Makes the concrete type, as a reference declared as the key type; null until bound to a type.
+    toolkit::Value (*factory)() = nullptr;
+    /// The bound value, or the single instance once made; a reference is declared as the key type, so that
+    /// injecting it needs no cast.
+    toolkit::Value value;
     bool isCrossContext = false;
 };
 

@@ -6,6 +6,8 @@
 
 #include "toolkit/Binding.hpp"
 #include "toolkit/BindingName.hpp"
+#include "toolkit/TypeKey.hpp"
+#include "toolkit/Value.hpp"
 #include "toolkit/ValueTraits.hpp"
 
 namespace toolkit {
@@ -21,8 +23,8 @@ class BindingBuilder {
 public:
     using ValueArgument = InstanceOf<TKey>;
 
-    explicit BindingBuilder(InjectionBinder& binder) : binder(binder), binding(std::make_shared<Binding>()) {
-        binding->keyType = &typeid(TKey);
+    explicit BindingBuilder(InjectionBinder& binder)
+        : binder(binder), binding(std::make_shared<Binding>(TypeKey::Of<TKey>())) {
         if constexpr (kIsObjectType<TKey> && std::is_default_constructible_v<TKey> && !std::is_abstract_v<TKey>) {
             binding->factory = MakeFactory<TKey>();
         }
@@ -61,9 +63,11 @@ public:
     }
 
 private:
+    /// Cast to the key type here, once: every injection of the instance reads it as that type.
     template <typename TConcrete>
-    static std::function<std::shared_ptr<engine::Object>()> MakeFactory() {
-        return [] { return std::shared_ptr<engine::Object>(std::make_shared<TConcrete>()); };
+    static auto MakeFactory() -> Value (*)() {
+        static_assert(kIsObjectType<TKey>, "only object types are bound to a type");
+        return [] { return Value(std::shared_ptr<TKey>(std::make_shared<TConcrete>())); };
     }
 
     InjectionBinder& binder;

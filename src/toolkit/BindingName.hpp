@@ -23,7 +23,10 @@ public:
     /// For messages: "" for none, the number or the text otherwise.
     [[nodiscard]] std::string ToString() const;
 
-    bool operator==(const BindingName&) const = default;
+    /// Two none names compare without visiting the variant: most lookups are of unnamed bindings.
+    bool operator==(const BindingName& other) const {
+        return name.index() == other.name.index() && (IsNone() || name == other.name);
+    }
 
 private:
     std::variant<std::monostate, std::int64_t, std::string> name;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <typeinfo>
-
 #include "engine/scene/Object.hpp"
 #include "toolkit/BindingName.hpp"
+#include "toolkit/TypeKey.hpp"
 #include "toolkit/Value.hpp"
 
 namespace toolkit {
@@ -12,7 +11,7 @@ namespace toolkit {
 class IInstanceProvider : public virtual engine::Object {
 public:
     /// Warning: throws InjectionException when nothing is bound for the key and name.
-    [[nodiscard]] virtual Value GetValue(const std::type_info& key, const BindingName& name = {}) = 0;
+    [[nodiscard]] virtual Value GetValue(TypeKey key, const BindingName& name = {}) = 0;
 };
 
 }  // namespace toolkit

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/scene/TypeName.hpp"
 #include "toolkit/InjectionException.hpp"
 #include "toolkit/Injector.hpp"
 
@@ -12,8 +11,8 @@ namespace toolkit {
 
 namespace {
 
-std::string Describe(const std::type_info& key, const BindingName& name) {
-    std::string text = engine::ReadableTypeName(key);
+std::string Describe(TypeKey key, const BindingName& name) {
+    std::string text = key.Name();
     if (!name.IsNone()) {
         text += " named " + name.ToString();
     }
@@ -34,51 +33,66 @@ private:
     std::vector<const Binding*>& making;
 };
 
+bool HasValue(const Binding& binding) {
+    return binding.lifetime == BindingLifetime::Value ||
+           (binding.lifetime == BindingLifetime::Singleton && !binding.value.IsEmpty());
+}
+
 }  // namespace
 
-void InjectionBinder::Unbind(std::type_index key, const BindingName& name) {
-    const auto found = bindings.find(key);
-    if (found == bindings.end()) {
+void InjectionBinder::Unbind(TypeKey key, const BindingName& name) {
+    const KeyBindings* found = FindKey(key);
+    if (found == nullptr) {
         return;
     }
-    auto& named = found->second;
-    std::erase_if(named, [&](const std::shared_ptr<Binding>& binding) { return binding->name == name; });
-    if (named.empty()) {
-        bindings.erase(found);
+    const auto entry = bindings.begin() + (found - bindings.data());
+    std::erase_if(entry->named, [&](const std::shared_ptr<Binding>& binding) { return binding->name == name; });
+    if (entry->named.empty()) {
+        bindings.erase(entry);
         std::erase(keyOrder, key);
     }
 }
 
-std::vector<std::type_index> InjectionBinder::Keys() const {
+std::vector<TypeKey> InjectionBinder::Keys() const {
     return keyOrder;
 }
 
-std::vector<BindingName> InjectionBinder::NamesOf(std::type_index key) const {
+std::vector<BindingName> InjectionBinder::NamesOf(TypeKey key) const {
     std::vector<BindingName> names;
-    if (const auto found = bindings.find(key); found != bindings.end()) {
-        for (const auto& binding : found->second) {
+    if (const KeyBindings* found = FindKey(key)) {
+        for (const auto& binding : found->named) {
             names.push_back(binding->name);
         }
     }
     return names;
 }
 
-bool InjectionBinder::HasBinding(std::type_index key, const BindingName& name) const {
+bool InjectionBinder::HasBinding(TypeKey key, const BindingName& name) const {
     return Find(key, name) != nullptr;
 }
 
-bool InjectionBinder::HasOwnBinding(std::type_index key, const BindingName& name) const {
+bool InjectionBinder::HasOwnBinding(TypeKey key, const BindingName& name) const {
     return FindOwn(key, name) != nullptr;
 }
 
-Value InjectionBinder::GetValue(const std::type_info& key, const BindingName& name) {
-    // Held here, so that unbinding it while its instance is injected leaves this request whole.
-    const std::shared_ptr<Binding> binding = Find(key, name);
-    if (!binding) {
+Value InjectionBinder::GetValue(TypeKey key, const BindingName& name) {
+    Value made;
+    return Resolve(key, name, made);
+}
+
+const Value& InjectionBinder::Resolve(TypeKey key, const BindingName& name, Value& made) {
+    const std::shared_ptr<Binding>* found = Find(key, name);
+    if (found == nullptr) {
         throw InjectionException(InjectionExceptionType::NullBinding,
                                  "InjectionBinder => no binding for " + Describe(key, name));
     }
-    return Provide(*binding);
+    if (HasValue(**found)) {
+        return (*found)->value;
+    }
+    // Held here, so that unbinding it while its instance is injected leaves this request whole.
+    const std::shared_ptr<Binding> binding = *found;
+    made = Make(*binding);
+    return made;
 }
 
 void InjectionBinder::InjectInto(IInjectable& target, const InjectionOverlay* overlay) {
@@ -105,11 +119,14 @@ void InjectionBinder::Commit(std::shared_ptr<Binding> binding) {
 }
 
 void InjectionBinder::Place(std::shared_ptr<Binding> binding) {
-    const std::type_index key(*binding->keyType);
-    auto& named = bindings[key];
-    if (named.empty()) {
+    const TypeKey key = binding->key;
+    auto entry = std::lower_bound(bindings.begin(), bindings.end(), key,
+                                  [](const KeyBindings& bound, TypeKey wanted) { return bound.key < wanted; });
+    if (entry == bindings.end() || entry->key != key) {
+        entry = bindings.insert(entry, KeyBindings{key, {}});
         keyOrder.push_back(key);
     }
+    auto& named = entry->named;
     const auto same = std::find_if(named.begin(), named.end(), [&](const std::shared_ptr<Binding>& existing) {
         return existing->name == binding->name;
     });
@@ -120,44 +137,45 @@ void InjectionBinder::Place(std::shared_ptr<Binding> binding) {
     }
 }
 
-std::shared_ptr<Binding> InjectionBinder::FindOwn(std::type_index key, const BindingName& name) const {
-    const auto found = bindings.find(key);
-    if (found == bindings.end()) {
+const InjectionBinder::KeyBindings* InjectionBinder::FindKey(TypeKey key) const {
+    const auto found = std::lower_bound(bindings.begin(), bindings.end(), key,
+                                        [](const KeyBindings& bound, TypeKey wanted) { return bound.key < wanted; });
+    return found != bindings.end() && found->key == key ? &*found : nullptr;
+}
+
+const std::shared_ptr<Binding>* InjectionBinder::FindOwn(TypeKey key, const BindingName& name) const {
+    const KeyBindings* found = FindKey(key);
+    if (found == nullptr) {
         return nullptr;
     }
-    for (const auto& binding : found->second) {
+    for (const auto& binding : found->named) {
         if (binding->name == name) {
-            return binding;
+            return &binding;
         }
     }
     return nullptr;
 }
 
-std::shared_ptr<Binding> InjectionBinder::Find(std::type_index key, const BindingName& name) const {
-    if (auto own = FindOwn(key, name)) {
+const std::shared_ptr<Binding>* InjectionBinder::Find(TypeKey key, const BindingName& name) const {
+    if (const auto* own = FindOwn(key, name)) {
         return own;
     }
     return shared ? shared->FindOwn(key, name) : nullptr;
 }
 
-Value InjectionBinder::Provide(Binding& binding) {
-    const bool hasValue = binding.lifetime == BindingLifetime::Value ||
-                          (binding.lifetime == BindingLifetime::Singleton && !binding.value.IsEmpty());
-    if (hasValue) {
-        return binding.value;
-    }
-    if (!binding.factory) {
-        throw InjectionException(InjectionExceptionType::NoTarget, "InjectionBinder => " +
-                                                                       Describe(*binding.keyType, binding.name) +
-                                                                       " is bound to neither a type nor a value");
+Value InjectionBinder::Make(Binding& binding) {
+    if (binding.factory == nullptr) {
+        throw InjectionException(
+            InjectionExceptionType::NoTarget,
+            "InjectionBinder => " + Describe(binding.key, binding.name) + " is bound to neither a type nor a value");
     }
     return binding.lifetime == BindingLifetime::Singleton ? MakeSingleton(binding) : MakePerRequest(binding);
 }
 
 Value InjectionBinder::MakeSingleton(Binding& binding) {
-    std::shared_ptr<engine::Object> instance = binding.factory();
     // Stored before injection: a single instance that (through others) needs itself meets this one.
-    binding.value = Value(instance);
+    binding.value = binding.factory();
+    const std::shared_ptr<engine::Object> instance = binding.value.Object();
     try {
         InjectIfInjectable(*instance);
     } catch (...) {
@@ -170,13 +188,13 @@ Value InjectionBinder::MakeSingleton(Binding& binding) {
 Value InjectionBinder::MakePerRequest(Binding& binding) {
     if (std::find(making.begin(), making.end(), &binding) != making.end()) {
         throw InjectionException(InjectionExceptionType::CircularDependency,
-                                 "InjectionBinder => " + Describe(*binding.keyType, binding.name) +
+                                 "InjectionBinder => " + Describe(binding.key, binding.name) +
                                      " needs a new instance of itself while one is being made");
     }
     MakingScope scope(making, binding);
-    std::shared_ptr<engine::Object> instance = binding.factory();
-    InjectIfInjectable(*instance);
-    return Value(std::move(instance));
+    Value instance = binding.factory();
+    InjectIfInjectable(*instance.Object());
+    return instance;
 }
 
 void InjectionBinder::InjectIfInjectable(engine::Object& instance) {

@@ -2,9 +2,6 @@
 
 #include <memory>
 #include <type_traits>
-#include <typeindex>
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Object.hpp"
@@ -13,6 +10,7 @@
 #include "toolkit/BindingName.hpp"
 #include "toolkit/IInjectable.hpp"
 #include "toolkit/IInstanceProvider.hpp"
+#include "toolkit/TypeKey.hpp"
 #include "toolkit/Value.hpp"
 #include "toolkit/ValueTraits.hpp"
 
@@ -39,38 +37,42 @@ public:
         return BindingBuilder<TKey>(*this);
     }
     /// Removes this binder's own binding of the key under the name; shared bindings are never touched here.
-    void Unbind(std::type_index key, const BindingName& name = {});
+    void Unbind(TypeKey key, const BindingName& name = {});
     template <typename TKey>
     void Unbind(const BindingName& name = {}) {
-        Unbind(typeid(TKey), name);
+        Unbind(TypeKey::Of<TKey>(), name);
     }
     /// This binder's own keys, in the order first bound.
-    [[nodiscard]] std::vector<std::type_index> Keys() const;
+    [[nodiscard]] std::vector<TypeKey> Keys() const;
     /// The names this binder's own bindings of the key use (a none name for the unnamed one).
-    [[nodiscard]] std::vector<BindingName> NamesOf(std::type_index key) const;
+    [[nodiscard]] std::vector<BindingName> NamesOf(TypeKey key) const;
 
     // --- Lookup ---
     /// Own or shared.
-    [[nodiscard]] bool HasBinding(std::type_index key, const BindingName& name = {}) const;
+    [[nodiscard]] bool HasBinding(TypeKey key, const BindingName& name = {}) const;
     template <typename TKey>
     [[nodiscard]] bool HasBinding(const BindingName& name = {}) const {
-        return HasBinding(typeid(TKey), name);
+        return HasBinding(TypeKey::Of<TKey>(), name);
     }
-    [[nodiscard]] bool HasOwnBinding(std::type_index key, const BindingName& name = {}) const;
+    [[nodiscard]] bool HasOwnBinding(TypeKey key, const BindingName& name = {}) const;
 
     /// Warning: throws InjectionException when nothing is bound for the key and name (NullBinding) or the binding
     /// has neither a type nor a value (NoTarget); errors of injecting a new instance come out of it as well.
-    [[nodiscard]] Value GetValue(const std::type_info& key, const BindingName& name = {}) override;
+    [[nodiscard]] Value GetValue(TypeKey key, const BindingName& name = {}) override;
+    /// GetValue without a copy: the bound value itself, or `made` holding a new instance.
+    /// Warning: the reference is good until the binding changes; read it at once. Throws as GetValue.
+    [[nodiscard]] const Value& Resolve(TypeKey key, const BindingName& name, Value& made);
     /// A shared reference for an object type, a copy of the bound value otherwise.
     template <typename TKey>
     [[nodiscard]] InstanceOf<TKey> GetInstance(const BindingName& name = {}) {
-        return GetValue(typeid(TKey), name).template As<InstanceOf<TKey>>();
+        Value made;
+        return Resolve(TypeKey::Of<TKey>(), name, made).template As<InstanceOf<TKey>>();
     }
     /// Null when nothing is bound for the key and name.
     template <typename TKey>
     [[nodiscard]] std::shared_ptr<TKey> TryGetInstance(const BindingName& name = {}) {
         static_assert(kIsObjectType<TKey>, "TryGetInstance is for object types");
-        return HasBinding(typeid(TKey), name) ? GetInstance<TKey>(name) : nullptr;
+        return HasBinding(TypeKey::Of<TKey>(), name) ? GetInstance<TKey>(name) : nullptr;
     }
 
     // --- Injection ---
@@ -100,15 +102,24 @@ private:
 
     void Commit(std::shared_ptr<Binding> binding);
     void Place(std::shared_ptr<Binding> binding);
-    [[nodiscard]] std::shared_ptr<Binding> FindOwn(std::type_index key, const BindingName& name) const;
-    [[nodiscard]] std::shared_ptr<Binding> Find(std::type_index key, const BindingName& name) const;
-    [[nodiscard]] Value Provide(Binding& binding);
+    /// Null when there is no such binding.
+    [[nodiscard]] const std::shared_ptr<Binding>* FindOwn(TypeKey key, const BindingName& name) const;
+    [[nodiscard]] const std::shared_ptr<Binding>* Find(TypeKey key, const BindingName& name) const;
+    [[nodiscard]] Value Make(Binding& binding);
     [[nodiscard]] Value MakeSingleton(Binding& binding);
     [[nodiscard]] Value MakePerRequest(Binding& binding);
     void InjectIfInjectable(engine::Object& instance);
 
-    std::unordered_map<std::type_index, std::vector<std::shared_ptr<Binding>>> bindings;
-    std::vector<std::type_index> keyOrder;
+    struct KeyBindings {
+        TypeKey key;
+        std::vector<std::shared_ptr<Binding>> named;
+    };
+
+    [[nodiscard]] const KeyBindings* FindKey(TypeKey key) const;
+
+    /// Sorted by key: a lookup is a binary search over pointers.
+    std::vector<KeyBindings> bindings;
+    std::vector<TypeKey> keyOrder;
     std::shared_ptr<InjectionBinder> shared;
     /// New-per-request bindings being made by this binder right now, to catch a cycle.
     std::vector<const Binding*> making;

@@ -1,24 +1,35 @@
 #include "toolkit/InjectionOverlay.hpp"
 
+#include <utility>
+
 namespace toolkit {
 
-void InjectionOverlay::Offer(std::type_index key, Value value) {
-    for (auto& [offeredKey, offered] : entries) {
-        if (offeredKey == key) {
-            offered = std::move(value);
-            return;
-        }
-    }
-    entries.emplace_back(key, std::move(value));
+void InjectionOverlay::Offer(TypeKey key, Value value) {
+    Entry& entry = EntryFor(key);
+    entry.offered = std::move(value);
+    entry.lent = nullptr;
 }
 
-const Value* InjectionOverlay::Find(std::type_index key) const {
-    for (const auto& [offeredKey, offered] : entries) {
-        if (offeredKey == key) {
-            return &offered;
+void InjectionOverlay::Lend(TypeKey key, const Value& value) {
+    EntryFor(key).lent = &value;
+}
+
+const Value* InjectionOverlay::Find(TypeKey key) const {
+    for (const Entry& entry : entries) {
+        if (entry.key == key) {
+            return entry.lent != nullptr ? entry.lent : &entry.offered;
         }
     }
     return nullptr;
+}
+
+InjectionOverlay::Entry& InjectionOverlay::EntryFor(TypeKey key) {
+    for (Entry& entry : entries) {
+        if (entry.key == key) {
+            return entry;
+        }
+    }
+    return entries.emplace_back(Entry{key, {}, nullptr});
 }
 
 }  // namespace toolkit

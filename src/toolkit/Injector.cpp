@@ -11,13 +11,13 @@ Injector Injector::Clearing() {
     return Injector();
 }
 
-Value Injector::Find(const std::type_info& key, const BindingName& name) const {
+const Value& Injector::Find(TypeKey key, const BindingName& name, Value& made) const {
     if (overlay != nullptr && name.IsNone()) {
         if (const Value* offered = overlay->Find(key)) {
             return *offered;
         }
     }
-    return binder->GetValue(key, name);
+    return binder->Resolve(key, name, made);
 }
 
 }  // namespace toolkit

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <typeinfo>
-
 #include "toolkit/BindingName.hpp"
+#include "toolkit/TypeKey.hpp"
 #include "toolkit/Value.hpp"
 #include "toolkit/ValueTraits.hpp"
 
@@ -27,12 +26,14 @@ public:
             member = T{};
             return;
         }
-        member = Find(typeid(KeyTypeOf<T>), name).template As<T>();
+        Value made;
+        member = Find(TypeKey::Of<KeyTypeOf<T>>(), name, made).template As<T>();
     }
 
 private:
     Injector() = default;
-    [[nodiscard]] Value Find(const std::type_info& key, const BindingName& name) const;
+    /// The offered or bound value itself, or `made` holding a new instance.
+    [[nodiscard]] const Value& Find(TypeKey key, const BindingName& name, Value& made) const;
 
     InjectionBinder* binder = nullptr;
     const InjectionOverlay* overlay = nullptr;

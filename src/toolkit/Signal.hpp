@@ -15,9 +15,9 @@
 namespace toolkit {
 
 /// A typed signal of zero to four arguments. Listeners and order: see SignalBase.
-/// A dispatch with only typed listeners allocates nothing once the listener lists have their size; the value
-/// list for base listeners is built only when the signal has some. Repeated argument types are allowed here
-/// (the command binder rejects them when such a signal reaches bound commands).
+/// A dispatch allocates nothing once the listener lists have their size: the value list for base listeners is
+/// built only when the signal has some, into the list of an earlier dispatch that nobody kept. Repeated argument
+/// types are allowed here (the command binder rejects them when such a signal reaches bound commands).
 /// `holder->goldChanged.AddListener(this, &CoinView::OnGoldChanged); holder->goldChanged.Dispatch(12.5);`
 template <typename... A>
 class Signal final : public SignalBase {
@@ -71,8 +71,9 @@ public:
         onceListeners.CallFirst(onceCount, true, args...);
         if (baseCount + onceBaseCount > 0) {
             DescribeArgumentsWith(&DescribeArguments);
-            const std::vector<Value> values{Value(args)...};
-            CallBaseListeners(baseCount, onceBaseCount, values);
+            DispatchValues values(*this);
+            (values.List().emplace_back(args), ...);
+            CallBaseListeners(baseCount, onceBaseCount, values.List());
         }
     }
 

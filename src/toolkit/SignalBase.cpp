@@ -18,6 +18,28 @@ SignalBase::DispatchScope::~DispatchScope() {
     }
 }
 
+SignalBase::DispatchValues::DispatchValues(SignalBase& signal)
+    : signal(signal),
+      values(signal.spareValues ? std::move(signal.spareValues) : std::make_shared<std::vector<Value>>()),
+      outer(signal.currentValues) {
+    signal.currentValues = &values;
+}
+
+SignalBase::DispatchValues::~DispatchValues() {
+    signal.currentValues = outer;
+    if (values.use_count() == 1) {
+        values->clear();
+        signal.spareValues = std::move(values);
+    }
+}
+
+std::shared_ptr<const std::vector<Value>> SignalBase::ShareValues(const std::vector<Value>& values) const {
+    if (currentValues != nullptr && currentValues->get() == &values) {
+        return *currentValues;
+    }
+    return nullptr;
+}
+
 void SignalBase::CallBaseListeners(std::size_t count, std::size_t onceCount, const std::vector<Value>& values) {
     baseListeners.CallFirst(count, false, *this, values);
     onceBaseListeners.CallFirst(onceCount, true, *this, values);

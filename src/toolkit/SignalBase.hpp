@@ -55,6 +55,11 @@ public:
         RemoveMethod(onceBaseListeners, object, method);
     }
 
+    // --- Values ---
+    /// The value list this signal's dispatch in progress hands its base listeners, shared, so that a command can
+    /// keep it as its `data`; null for any other list.
+    [[nodiscard]] std::shared_ptr<const std::vector<Value>> ShareValues(const std::vector<Value>& values) const;
+
     // --- Description ---
     /// The argument types in order (the object type for a reference argument).
     /// Warning: known from the first dispatch that reaches a base listener on; empty before it.
@@ -76,6 +81,24 @@ protected:
 
     private:
         SignalBase& signal;
+    };
+
+    /// The value list of one dispatch for the base listeners. A list that nobody keeps once the dispatch ends
+    /// is emptied and serves the next dispatch, so that dispatching allocates no list in steady state; a kept one
+    /// is left to its holders.
+    class DispatchValues {
+    public:
+        explicit DispatchValues(SignalBase& signal);
+        DispatchValues(const DispatchValues&) = delete;
+        DispatchValues& operator=(const DispatchValues&) = delete;
+        ~DispatchValues();
+
+        [[nodiscard]] std::vector<Value>& List() { return *values; }
+
+    private:
+        SignalBase& signal;
+        std::shared_ptr<std::vector<Value>> values;
+        const std::shared_ptr<std::vector<Value>>* outer;
     };
 
     template <typename List, typename T, typename M, typename... Params>
@@ -124,6 +147,10 @@ private:
 
     /// Expires with the signal, so that connections know when it is gone.
     std::shared_ptr<void> alive;
+    /// The emptied list of the last dispatch nobody kept, for the next one.
+    std::shared_ptr<std::vector<Value>> spareValues;
+    /// The list of the innermost dispatch in progress.
+    const std::shared_ptr<std::vector<Value>>* currentValues = nullptr;
     ListenerId lastId = 0;
     int dispatchDepth = 0;
     ArgumentDescriber describeArguments = nullptr;

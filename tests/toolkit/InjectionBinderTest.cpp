@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/scene/TypeName.hpp"
@@ -14,6 +13,7 @@
 #include "toolkit/InjectionException.hpp"
 #include "toolkit/InjectionOverlay.hpp"
 #include "toolkit/Injector.hpp"
+#include "toolkit/TypeKey.hpp"
 #include "toolkit/ValueException.hpp"
 
 namespace {
@@ -125,7 +125,7 @@ TEST_F(InjectionBinderTest, NamesKeepSeparateBindingsOfOneKey) {
     EXPECT_EQ(game->GetInstance<IProvider>(Names::CONTEXT_DISPATCHER), game->GetInstance<IProvider>(2));
     EXPECT_EQ(game->GetInstance<IProvider>("text")->Owner(), "ui");
     EXPECT_FALSE(game->HasBinding<IProvider>("2"));
-    EXPECT_EQ(game->NamesOf(typeid(IProvider)),
+    EXPECT_EQ(game->NamesOf(toolkit::TypeKey::Of<IProvider>()),
               (std::vector<toolkit::BindingName>{{}, Names::CONTEXT_DISPATCHER, "text"}));
 }
 
@@ -174,7 +174,7 @@ TEST_F(InjectionBinderTest, LookupTriesOwnThenShared) {
 TEST_F(InjectionBinderTest, CrossContextWithoutSharedBinderStaysOwn) {
     toolkit::InjectionBinder alone;
     alone.Bind<IProvider>().To<GameProvider>().CrossContext();
-    EXPECT_TRUE(alone.HasOwnBinding(typeid(IProvider)));
+    EXPECT_TRUE(alone.HasOwnBinding(toolkit::TypeKey::Of<IProvider>()));
 }
 
 TEST_F(InjectionBinderTest, SharedSingleInstanceIsMadeOnceAndInjectedByTheAskingBinder) {
@@ -188,8 +188,8 @@ TEST_F(InjectionBinderTest, SharedSingleInstanceIsMadeOnceAndInjectedByTheAsking
     EXPECT_EQ(fromUi, fromGame);
     EXPECT_EQ(fromUi->provider->Owner(), "ui");
     EXPECT_EQ(fromUi->postConstructs, 1);
-    EXPECT_FALSE(game->HasOwnBinding(typeid(IModel)));
-    EXPECT_TRUE(shared->HasOwnBinding(typeid(IModel)));
+    EXPECT_FALSE(game->HasOwnBinding(toolkit::TypeKey::Of<IModel>()));
+    EXPECT_TRUE(shared->HasOwnBinding(toolkit::TypeKey::Of<IModel>()));
 }
 
 TEST_F(InjectionBinderTest, MissingBindingThrowsInjectionErrorNamingTheType) {
@@ -245,7 +245,7 @@ TEST_F(InjectionBinderTest, MemberOfTheWrongTypeThrowsValueError) {
     game->Bind<IProvider>().To<GameProvider>();
     game->Bind<std::string>().ToValue(std::string("x")).ToName("label");
     toolkit::InjectionOverlay overlay;
-    overlay.Offer(typeid(int), toolkit::Value("not a number"));
+    overlay.Offer(toolkit::TypeKey::Of<int>(), toolkit::Value("not a number"));
     auto command = std::make_shared<DerivedCommand>();
     EXPECT_THROW(game->InjectInto(*command, &overlay), toolkit::ValueException);
 }
@@ -317,7 +317,7 @@ TEST_F(InjectionBinderTest, OverlayOffersTemporaryValuesToItsTargetOnly) {
     toolkit::InjectionOverlay overlay;
     overlay.Offer(std::shared_ptr<IProvider>(std::make_shared<GameProvider>()));
     overlay.Offer(9);
-    overlay.Offer(typeid(std::string), toolkit::Value("offered"));
+    overlay.Offer(toolkit::TypeKey::Of<std::string>(), toolkit::Value("offered"));
 
     const auto command = ui->Instantiate<DerivedCommand>(&overlay);
     const auto model = ui->GetInstance<Model>();
@@ -326,7 +326,7 @@ TEST_F(InjectionBinderTest, OverlayOffersTemporaryValuesToItsTargetOnly) {
     EXPECT_EQ(command->amount, 9);
     EXPECT_EQ(command->label, "bound");  // named members never come from the overlay
     EXPECT_EQ(model->provider->Owner(), "ui");
-    EXPECT_FALSE(ui->HasOwnBinding(typeid(DerivedCommand)));
+    EXPECT_FALSE(ui->HasOwnBinding(toolkit::TypeKey::Of<DerivedCommand>()));
 }
 
 TEST_F(InjectionBinderTest, UnbindingEveryKeyButKeptOnesLeavesSharedBindings) {
@@ -336,10 +336,10 @@ TEST_F(InjectionBinderTest, UnbindingEveryKeyButKeptOnesLeavesSharedBindings) {
     game->Bind<int>().ToValue(1);
     game->Bind<Model>().ToSingleton();
     game->Bind<IModel>().To<Model>().ToSingleton().CrossContext();
-    const std::vector<std::type_index> kept{typeid(int)};
+    const std::vector<toolkit::TypeKey> kept{toolkit::TypeKey::Of<int>()};
 
-    std::vector<std::pair<std::type_index, toolkit::BindingName>> collected;
-    for (const std::type_index& key : game->Keys()) {
+    std::vector<std::pair<toolkit::TypeKey, toolkit::BindingName>> collected;
+    for (const toolkit::TypeKey key : game->Keys()) {
         if (std::find(kept.begin(), kept.end(), key) == kept.end()) {
             for (const toolkit::BindingName& name : game->NamesOf(key)) {
                 collected.emplace_back(key, name);
@@ -351,7 +351,7 @@ TEST_F(InjectionBinderTest, UnbindingEveryKeyButKeptOnesLeavesSharedBindings) {
     }
 
     EXPECT_EQ(collected.size(), 3U);
-    EXPECT_EQ(game->Keys(), (std::vector<std::type_index>{typeid(int)}));
+    EXPECT_EQ(game->Keys(), (std::vector<toolkit::TypeKey>{toolkit::TypeKey::Of<int>()}));
     EXPECT_FALSE(game->HasBinding<IProvider>(Names::CONTEXT_VIEW));
     EXPECT_TRUE(game->HasBinding<IModel>());
 }

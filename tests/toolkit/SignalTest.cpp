@@ -244,8 +244,39 @@ TEST_F(SignalTest, BaseListenerReceivesSignalAndValuesInArgumentOrder) {
     EXPECT_EQ(a.lastValues[1].As<int>(), 5);
     EXPECT_EQ(a.lastValues[2].As<std::string>(), "mine");
     ASSERT_EQ(rich.ArgumentTypes().size(), 3U);
-    EXPECT_EQ(rich.ArgumentTypes()[0].key, typeid(Record));
-    EXPECT_EQ(rich.ArgumentTypes()[2].key, typeid(std::string));
+    EXPECT_EQ(rich.ArgumentTypes()[0].key, toolkit::TypeKey::Of<Record>());
+    EXPECT_EQ(rich.ArgumentTypes()[2].key, toolkit::TypeKey::Of<std::string>());
+}
+
+TEST_F(SignalTest, ValuesABaseListenerKeepsStayItsOwnAndNoOtherDispatchKeepsItsValues) {
+    class Record : public engine::Object {};
+    toolkit::Signal<std::shared_ptr<Record>, int> mined;
+    std::vector<std::shared_ptr<const std::vector<toolkit::Value>>> kept;
+    const toolkit::ScopedConnection keeper =
+        mined.AddBaseListener([&](toolkit::SignalBase& signal, const std::vector<toolkit::Value>& values) {
+            EXPECT_EQ(signal.ShareValues(std::vector<toolkit::Value>(values)), nullptr) << "a copy is not shared";
+            if (kept.empty()) {
+                kept.push_back(signal.ShareValues(values));
+            }
+        });
+    auto first = std::make_shared<Record>();
+    auto second = std::make_shared<Record>();
+    const std::weak_ptr<Record> firstAlive = first;
+    const std::weak_ptr<Record> secondAlive = second;
+
+    mined.Dispatch(first, 1);
+    mined.Dispatch(second, 2);
+    mined.Dispatch(nullptr, 3);
+    first.reset();
+    second.reset();
+
+    ASSERT_EQ(kept.size(), 1U);
+    ASSERT_NE(kept[0], nullptr);
+    EXPECT_EQ(kept[0]->at(1).As<int>(), 1) << "later dispatches never write into a kept list";
+    EXPECT_FALSE(firstAlive.expired());
+    EXPECT_TRUE(secondAlive.expired()) << "a list nobody kept holds nothing after its dispatch";
+    kept.clear();
+    EXPECT_TRUE(firstAlive.expired());
 }
 
 TEST_F(SignalTest, SignalsOfNoAndRepeatedArgumentTypesDispatch) {

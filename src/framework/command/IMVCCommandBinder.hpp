@@ -70,7 +70,9 @@ public:
     }
 
     /// Makes a new command and runs it at once, outside any binding: with no values its `Execute()`, otherwise
-    /// its `Execute` with the values in order. Nothing tracks or releases it.
+    /// its `Execute` with the values in order, numbers widened as released values are. Nothing tracks or releases
+    /// it; what its `Execute` throws is one error line, as in a sequence.
+    /// Warning: throws ValueException (TypeMismatch, Narrowing) when the values do not fit the parameters.
     /// `commandBinder->RunCommand<AddGoldCommand>(amount, cause);`
     template <typename TCommand, typename... TParams>
     void RunCommand(TParams&&... values) {

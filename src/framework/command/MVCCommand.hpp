@@ -17,7 +17,8 @@ namespace quarry {
 
 /// The base of every command: `MVCCommand<>` has an `Execute()` without parameters; `MVCCommand<T1>` up to
 /// `MVCCommand<T1, T2, T3, T4>` have an `Execute` whose parameters are the values the previous command of a
-/// sequence released, by position (a derived object reaches an interface parameter).
+/// sequence released, by position (a derived object reaches an interface parameter, a number a wider number
+/// parameter).
 /// A command implements `Execute` only: `class SaveCommand : public MVCCommand<> { void Execute() override; };`
 template <typename... TExecute>
 class MVCCommand : public MVCCommandBody, public IMVCCommand<TExecute...> {
@@ -45,7 +46,12 @@ protected:
 private:
     template <std::size_t... I>
     void ExecuteAt(const std::vector<toolkit::Value>& values, std::index_sequence<I...> /*positions*/) {
-        this->Execute(values[I].template As<TExecute>()...);
+        EnterExecute(values[I].template As<TExecute>()...);
+    }
+    // The values are read before this call: a value that does not fit never counts as an error of Execute.
+    void EnterExecute(TExecute... values) {
+        MarkExecuteEntered();
+        this->Execute(std::move(values)...);
     }
 };
 
@@ -60,7 +66,10 @@ public:
 
     [[nodiscard]] std::span<const toolkit::ValueType> GetGenericArguments() const override { return {}; }
 
-    void ExecuteWith(const SequenceData& /*sequenceData*/) final { Execute(); }
+    void ExecuteWith(const SequenceData& /*sequenceData*/) final {
+        MarkExecuteEntered();
+        Execute();
+    }
 
 protected:
     std::shared_ptr<toolkit::InjectionBinder> injectionBinder;

@@ -1,5 +1,6 @@
 #include "framework/command/MVCCommandBinder.hpp"
 
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,27 @@ constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
 const SequenceData& NoSignalValues() {
     static const SequenceData empty = std::make_shared<const std::vector<toolkit::Value>>();
     return empty;
+}
+
+/// The dispatch's own list when the values are one, so that every command of the run keeps it without a copy.
+SequenceData ShareSignalValues(const toolkit::SignalBase& trigger, const std::vector<toolkit::Value>& data) {
+    if (data.empty()) {
+        return NoSignalValues();
+    }
+    if (SequenceData shared = trigger.ShareValues(data)) {
+        return shared;
+    }
+    return std::make_shared<const std::vector<toolkit::Value>>(data);
+}
+
+std::string DescribeCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an exception of an unknown type";
+    }
 }
 
 }  // namespace
@@ -55,16 +77,21 @@ void MVCCommandBinder::ReactTo(toolkit::SignalBase& trigger, const std::vector<t
     if (!binding) {
         return;
     }
-    const Run run{binding, binding->Commands(), binding->IsSequence()};
-    const SequenceData signalData =
-        data.empty() ? NoSignalValues() : std::make_shared<const std::vector<toolkit::Value>>(data);
-    if (run.isSequence) {
-        Next(run, 0, signalData, sequenceData);
-        return;
-    }
-    // The last pass runs no command: it only finishes the binding.
-    for (std::size_t step = 0; step <= run.commands->size(); ++step) {
-        Next(run, step, signalData, sequenceData);
+    Run run{binding, binding->Commands(), binding->IsSequence()};
+    const SequenceData signalData = ShareSignalValues(trigger, data);
+    try {
+        if (run.isSequence) {
+            Next(run, 0, signalData, sequenceData);
+            return;
+        }
+        // The last pass runs no command: it only finishes the binding.
+        for (std::size_t step = 0; step <= run.commands->size(); ++step) {
+            Next(run, step, signalData, sequenceData);
+        }
+    } catch (...) {
+        // Out of the binder now: to a command that dispatched the signal, this is its own error.
+        passingError = {};
+        throw;
     }
 }
 
@@ -74,9 +101,9 @@ void MVCCommandBinder::ReleaseCommand(MVCCommandBody& command, const SequenceDat
         return;
     }
     // Taken out before the next step runs: that step may track, release or stop other commands.
-    const SequenceEntry entry = std::move(activeSequences[index]);
+    SequenceEntry entry = std::move(activeSequences[index]);
     activeSequences.erase(activeSequences.begin() + static_cast<std::ptrdiff_t>(index));
-    Next(entry.run, static_cast<std::size_t>(command.sequenceId()) + 1, command.data(), sequenceData);
+    NextAfter(command, entry.run, static_cast<std::size_t>(command.sequenceId()) + 1, command.data(), sequenceData);
 }
 
 void MVCCommandBinder::Stop(MVCCommandBody& command) {
@@ -116,7 +143,7 @@ void MVCCommandBinder::JumpBack(const MVCCommandType& target, MVCCommandBody& co
 
 void MVCCommandBinder::RunCommand(const MVCCommandType& commandType, const SequenceData& sequenceData) {
     const std::shared_ptr<MVCCommandBody> command = CreateCommand(commandType, nullptr);
-    MVCCommandUtils::ExecuteCommand(*command, sequenceData);
+    Execute(*command, sequenceData);
 }
 
 void MVCCommandBinder::Dispose() {
@@ -129,8 +156,7 @@ void MVCCommandBinder::Dispose() {
 
 void MVCCommandBinder::ResolveBinding(MVCCommandBinding& /*binding*/) {}
 
-std::shared_ptr<MVCCommandBody> MVCCommandBinder::InvokeCommand(const Run& run, std::size_t step,
-                                                                const SequenceData& data,
+std::shared_ptr<MVCCommandBody> MVCCommandBinder::InvokeCommand(Run& run, std::size_t step, const SequenceData& data,
                                                                 const SequenceData& sequenceData) {
     const MVCCommandType& commandType = (*run.commands)[step];
     std::shared_ptr<MVCCommandBody> command;
@@ -151,11 +177,11 @@ std::shared_ptr<MVCCommandBody> MVCCommandBinder::InvokeCommand(const Run& run, 
     command->SetData(data);
     command->SetSequenceId(static_cast<int>(step));
     if (run.isSequence) {
-        activeSequences.push_back({command, run});
+        activeSequences.push_back({command, std::move(run)});
     } else {
         activeCommands.push_back(command);
     }
-    MVCCommandUtils::ExecuteCommand(*command, sequenceData);
+    Execute(*command, sequenceData);
     return command;
 }
 
@@ -167,14 +193,52 @@ std::shared_ptr<MVCCommandBody> MVCCommandBinder::CreateCommand(const MVCCommand
 void MVCCommandBinder::OfferValues(const Run& /*run*/, const MVCCommandType& /*commandType*/,
                                    const SequenceData& /*data*/, toolkit::InjectionOverlay& /*overlay*/) {}
 
-void MVCCommandBinder::Next(const Run& run, std::size_t step, const SequenceData& data,
-                            const SequenceData& sequenceData) {
+void MVCCommandBinder::Next(Run& run, std::size_t step, const SequenceData& data, const SequenceData& sequenceData) {
     if (step < run.commands->size()) {
         const std::shared_ptr<MVCCommandBody> command = InvokeCommand(run, step, data, sequenceData);
         ReleaseCommand(*command, sequenceData);
         return;
     }
     Finish(run);
+}
+
+void MVCCommandBinder::NextAfter(const MVCCommandBody& command, Run& run, std::size_t step, const SequenceData& data,
+                                 const SequenceData& sequenceData) {
+    try {
+        Next(run, step, data, sequenceData);
+    } catch (...) {
+        passingError = {std::current_exception(), &command};
+        throw;
+    }
+}
+
+void MVCCommandBinder::Execute(MVCCommandBody& command, const SequenceData& sequenceData) {
+    try {
+        MVCCommandUtils::ExecuteCommand(command, sequenceData);
+    } catch (...) {
+        if (!IsFaultOf(command)) {
+            throw;
+        }
+        ContainFault(command);
+    }
+}
+
+bool MVCCommandBinder::IsFaultOf(const MVCCommandBody& command) {
+    if (passingError.through == &command && passingError.error == std::current_exception()) {
+        passingError = {};
+        return false;
+    }
+    return command.HasEnteredExecute();
+}
+
+void MVCCommandBinder::ContainFault(MVCCommandBody& command) {
+    engine::Log::Error("MVCCommandBinder", engine::TypeNameOf(command) + " threw in Execute: " +
+                                               DescribeCurrentException() + "; its sequence ends");
+    // As its Fail would: a sequence ends while the command is still part of it. A parallel command is let go.
+    Stop(command);
+    if (const std::size_t parallel = FindParallel(command); parallel != kNotFound) {
+        activeCommands.erase(activeCommands.begin() + static_cast<std::ptrdiff_t>(parallel));
+    }
 }
 
 void MVCCommandBinder::Finish(const Run& run) {
@@ -234,9 +298,9 @@ void MVCCommandBinder::JumpWithin(const MVCCommandType& target, MVCCommandBody& 
                            "Recursive Jump Detected! " + engine::TypeNameOf(command) + " => " + target.name());
         return;
     }
-    const SequenceEntry entry = std::move(activeSequences[index]);
+    SequenceEntry entry = std::move(activeSequences[index]);
     activeSequences.erase(activeSequences.begin() + static_cast<std::ptrdiff_t>(index));
-    Next(entry.run, position, command.data(), sequenceData);
+    NextAfter(command, entry.run, position, command.data(), sequenceData);
 }
 
 toolkit::InjectionOverlay& MVCCommandBinder::BorrowOverlay() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +25,10 @@ namespace quarry {
 /// or jumped from, so a retained command lives at least that long.
 /// A dispatch runs on the binding and command list it found when it started: unbinding or binding again from
 /// inside one of its commands changes the next dispatch only.
+/// A command whose `Execute` throws is one error line naming it; the binder lets go of it and its sequence ends
+/// as its `Fail` would have ended it. Values that do not fit a command's parameters are not its fault: that error,
+/// like the errors of making a command (signal values, injection), leaves the dispatch, also through the
+/// `Execute` of the command whose `Release` or `Jump` started the step.
 class MVCCommandBinder : public IMVCCommandBinder, public FrameworkBinder, public toolkit::IInjectable {
 public:
     using IMVCCommandBinder::Bind;
@@ -79,13 +84,14 @@ protected:
 
     /// Called each time a command type is added to a binding.
     virtual void ResolveBinding(MVCCommandBinding& binding);
-    /// Makes, tracks and executes the command of step `step`.
-    virtual std::shared_ptr<MVCCommandBody> InvokeCommand(const Run& run, std::size_t step, const SequenceData& data,
+    /// Makes, tracks and executes the command of step `step`. A sequence's run moves into the command's entry,
+    /// so that a run is copied once per dispatch, not once per command.
+    virtual std::shared_ptr<MVCCommandBody> InvokeCommand(Run& run, std::size_t step, const SequenceData& data,
                                                           const SequenceData& sequenceData);
     /// A new injected command; `overlay` offers temporary values to its injection.
     [[nodiscard]] std::shared_ptr<MVCCommandBody> CreateCommand(const MVCCommandType& commandType,
                                                                 const toolkit::InjectionOverlay* overlay);
-    /// Offers the trigger's values for the command's injection; nothing here.
+    /// Offers the trigger's values for the command's injection, lent from `data`; nothing here.
     virtual void OfferValues(const Run& run, const MVCCommandType& commandType, const SequenceData& data,
                              toolkit::InjectionOverlay& overlay);
 
@@ -100,7 +106,20 @@ private:
         Run run;
     };
 
-    void Next(const Run& run, std::size_t step, const SequenceData& data, const SequenceData& sequenceData);
+    /// An error of a later step on its way out through the `Execute` of the command that started the step.
+    struct PassingError {
+        std::exception_ptr error;
+        const MVCCommandBody* through = nullptr;
+    };
+
+    void Next(Run& run, std::size_t step, const SequenceData& data, const SequenceData& sequenceData);
+    /// Next, steered by the command (its Release or Jump).
+    void NextAfter(const MVCCommandBody& command, Run& run, std::size_t step, const SequenceData& data,
+                   const SequenceData& sequenceData);
+    void Execute(MVCCommandBody& command, const SequenceData& sequenceData);
+    /// Whether the exception being handled came out of the command's own `Execute` body.
+    [[nodiscard]] bool IsFaultOf(const MVCCommandBody& command);
+    void ContainFault(MVCCommandBody& command);
     void Finish(const Run& run);
     /// Where the command sits in the running sequences, unless it retains (nothing to do) or is a parallel
     /// command (forgotten here).
@@ -116,6 +135,7 @@ private:
     /// One overlay per nesting depth of command creation, reused so that creating a command allocates no list.
     std::vector<std::unique_ptr<toolkit::InjectionOverlay>> overlays;
     std::size_t overlayDepth = 0;
+    PassingError passingError;
 };
 
 }  // namespace quarry

@@ -42,8 +42,11 @@ public:
     void Restore() override;
 
     /// Calls the form's `Execute`: without parameters it ignores the values; with parameters it takes them by
-    /// position. Warning: throws ValueException (TypeMismatch) when the values do not fit the parameters.
+    /// position, numbers widened as `toolkit::Value::Convert` allows.
+    /// Warning: throws ValueException (TypeMismatch, Narrowing) when the values do not fit the parameters.
     virtual void ExecuteWith(const SequenceData& sequenceData) = 0;
+    /// Whether `Execute` was called: the values fitted, and what came out of the call came out of the command.
+    [[nodiscard]] bool HasEnteredExecute() const { return hasEnteredExecute; }
 
 protected:
     /// Both clear `retain` first; without a command binder that is all.
@@ -52,7 +55,12 @@ protected:
     /// Warning: throws ValueException (TypeMismatch) unless there are exactly `count` values.
     void ExpectValueCount(const SequenceData& sequenceData, std::size_t count) const;
 
+    void MarkExecuteEntered() { hasEnteredExecute = true; }
+
     std::shared_ptr<IMVCCommandBinder> commandBinder;
+
+private:
+    bool hasEnteredExecute = false;
 };
 
 }  // namespace quarry

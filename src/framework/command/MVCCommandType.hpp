@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
 
 #include "engine/scene/TypeName.hpp"
 #include "toolkit/InjectionBinder.hpp"
 #include "toolkit/InjectionOverlay.hpp"
+#include "toolkit/TypeKey.hpp"
 
 namespace quarry {
 
@@ -18,14 +18,14 @@ struct MVCCommandType {
     using Maker = std::shared_ptr<MVCCommandBody> (*)(toolkit::InjectionBinder& binder,
                                                       const toolkit::InjectionOverlay* overlay);
 
-    std::type_index type;
+    toolkit::TypeKey type;
     std::string (*name)();
     /// A new command, injected (the overlay's values first), after its PostConstruct.
     Maker make;
 
     template <typename TCommand>
     [[nodiscard]] static MVCCommandType Of() {
-        return MVCCommandType{typeid(TCommand), &engine::TypeNameOf<TCommand>, &Make<TCommand>};
+        return MVCCommandType{toolkit::TypeKey::Of<TCommand>(), &engine::TypeNameOf<TCommand>, &Make<TCommand>};
     }
 
     bool operator==(const MVCCommandType& other) const { return type == other.type; }

@@ -67,7 +67,7 @@ void MVCSignalCommandBinder::OfferValues(const Run& run, const MVCCommandType& c
                                  commandType.name() + " was given a null value for " + type.name());
             }
             if (type.accepts(value)) {
-                overlay.Offer(type.key, value);
+                overlay.Lend(type.key, value);
                 isTaken[v] = true;
                 isFound = true;
             }

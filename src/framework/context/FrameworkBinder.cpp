@@ -17,24 +17,39 @@
 
 namespace quarry {
 
+namespace {
+
+template <typename T>
+FrameworkBinder::KeptType Kept() {
+    return FrameworkBinder::KeptType{toolkit::TypeKey::Of<T>(), typeid(T)};
+}
+
+}  // namespace
+
 FrameworkBinder::FrameworkBinder()
-    : _ignoredTypeList{typeid(toolkit::ICommandBinder),
-                       typeid(toolkit::IEventDispatcher),
-                       typeid(toolkit::IImplicitBinder),
-                       typeid(toolkit::ISequencer),
-                       typeid(IUpdateProvider),
-                       typeid(IProcessProvider),
-                       typeid(toolkit::ICrossContextBridge),
-                       typeid(toolkit::IInstanceProvider),
-                       typeid(toolkit::InjectionBinder),
-                       typeid(CoreContextSignals),
-                       typeid(IMVCMediationBinder),
-                       typeid(toolkit::IContext)} {}
+    : _ignoredTypeList{Kept<toolkit::ICommandBinder>(),
+                       Kept<toolkit::IEventDispatcher>(),
+                       Kept<toolkit::IImplicitBinder>(),
+                       Kept<toolkit::ISequencer>(),
+                       Kept<IUpdateProvider>(),
+                       Kept<IProcessProvider>(),
+                       Kept<toolkit::ICrossContextBridge>(),
+                       Kept<toolkit::IInstanceProvider>(),
+                       Kept<toolkit::InjectionBinder>(),
+                       Kept<CoreContextSignals>(),
+                       Kept<IMVCMediationBinder>(),
+                       Kept<toolkit::IContext>()} {}
 
 FrameworkBinder::~FrameworkBinder() = default;
 
-bool FrameworkBinder::IsKept(std::type_index key) const {
-    return std::find(_ignoredTypeList.begin(), _ignoredTypeList.end(), key) != _ignoredTypeList.end();
+bool FrameworkBinder::IsKept(toolkit::TypeKey key) const {
+    return std::any_of(_ignoredTypeList.begin(), _ignoredTypeList.end(),
+                       [key](const KeptType& kept) { return kept.key == key; });
+}
+
+bool FrameworkBinder::IsKept(std::type_index type) const {
+    return std::any_of(_ignoredTypeList.begin(), _ignoredTypeList.end(),
+                       [type](const KeptType& kept) { return kept.type == type; });
 }
 
 }  // namespace quarry

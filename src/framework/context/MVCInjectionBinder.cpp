@@ -1,6 +1,5 @@
 #include "framework/context/MVCInjectionBinder.hpp"
 
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -8,11 +7,11 @@ namespace quarry {
 
 namespace {
 
-using KeyAndName = std::pair<std::type_index, toolkit::BindingName>;
+using KeyAndName = std::pair<toolkit::TypeKey, toolkit::BindingName>;
 
 std::vector<KeyAndName> CollectBindings(const toolkit::InjectionBinder& binder, const FrameworkBinder* keeping) {
     std::vector<KeyAndName> collected;
-    for (const std::type_index& key : binder.Keys()) {
+    for (const toolkit::TypeKey key : binder.Keys()) {
         if (keeping != nullptr && keeping->IsKept(key)) {
             continue;
         }

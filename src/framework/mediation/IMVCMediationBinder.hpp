@@ -8,6 +8,7 @@
 #include "framework/mediation/MVCMediationBinding.hpp"
 #include "framework/mediation/MVCView.hpp"
 #include "framework/mediation/MediationEvent.hpp"
+#include "toolkit/TypeKey.hpp"
 
 namespace engine {
 class GameObject;
@@ -29,7 +30,7 @@ public:
     template <typename TView>
     MVCMediationBinding& Bind() {
         static_assert(std::is_base_of_v<MVCView, TView>, "only views derived from MVCView are mediated");
-        return BindViewType(typeid(TView));
+        return BindViewType(typeid(TView), toolkit::TypeKey::Of<TView>());
     }
     template <typename TView>
     MVCMediationBinding& BindView() {
@@ -37,7 +38,7 @@ public:
     }
 
 protected:
-    virtual MVCMediationBinding& BindViewType(std::type_index viewType) = 0;
+    virtual MVCMediationBinding& BindViewType(std::type_index viewType, toolkit::TypeKey viewKey) = 0;
 };
 
 }  // namespace quarry

@@ -101,8 +101,8 @@ const MVCMediationBinding* MVCMediationBinder::GetBinding(std::type_index viewTy
     return found == bindings.end() ? nullptr : &found->second;
 }
 
-MVCMediationBinding& MVCMediationBinder::BindViewType(std::type_index viewType) {
-    return bindings.try_emplace(viewType, viewType).first->second;
+MVCMediationBinding& MVCMediationBinder::BindViewType(std::type_index viewType, toolkit::TypeKey viewKey) {
+    return bindings.try_emplace(viewType, viewType, viewKey).first->second;
 }
 
 void MVCMediationBinder::MapView(const std::shared_ptr<MVCView>& view, const MVCMediationBinding& binding) {
@@ -134,7 +134,7 @@ void MVCMediationBinder::ApplyMediationToView(const MVCMediationBinding& binding
     }
     // The view reaches the mediator through the injector's overlay: it is never bound into the context.
     toolkit::InjectionOverlay overlay;
-    overlay.Offer(binding.Abstraction().value_or(binding.ViewType()),
+    overlay.Offer(binding.Abstraction().value_or(binding.ViewKey()),
                   toolkit::Value(std::static_pointer_cast<engine::Object>(view)));
     if (auto* injectable = dynamic_cast<toolkit::IInjectable*>(mediator.get())) {
         injectionBinder->InjectInto(*injectable, &overlay);

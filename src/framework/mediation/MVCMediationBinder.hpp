@@ -40,7 +40,7 @@ public:
     [[nodiscard]] const MVCMediationBinding* GetBinding(std::type_index viewType) const;
 
 protected:
-    MVCMediationBinding& BindViewType(std::type_index viewType) override;
+    MVCMediationBinding& BindViewType(std::type_index viewType, toolkit::TypeKey viewKey) override;
 
 private:
     using MediatorType = MVCMediationBinding::MediatorType;

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/TypeName.hpp"
 #include "toolkit/IMediator.hpp"
+#include "toolkit/TypeKey.hpp"
 
 namespace quarry {
 
@@ -48,7 +49,7 @@ public:
         }
     };
 
-    explicit MVCMediationBinding(std::type_index viewType) : viewType(viewType) {}
+    MVCMediationBinding(std::type_index viewType, toolkit::TypeKey viewKey) : viewType(viewType), viewKey(viewKey) {}
 
     template <typename TMediator>
     MVCMediationBinding& To() {
@@ -61,18 +62,21 @@ public:
     /// The mediators receive the view as `TAbstraction`.
     template <typename TAbstraction>
     MVCMediationBinding& ToAbstraction() {
-        abstraction = typeid(TAbstraction);
+        abstraction = toolkit::TypeKey::Of<TAbstraction>();
         return *this;
     }
 
     [[nodiscard]] std::type_index ViewType() const { return viewType; }
+    /// The view type as the injector keys it.
+    [[nodiscard]] toolkit::TypeKey ViewKey() const { return viewKey; }
     [[nodiscard]] const std::vector<MediatorType>& Mediators() const { return mediators; }
-    [[nodiscard]] const std::optional<std::type_index>& Abstraction() const { return abstraction; }
+    [[nodiscard]] const std::optional<toolkit::TypeKey>& Abstraction() const { return abstraction; }
 
 private:
     std::type_index viewType;
+    toolkit::TypeKey viewKey;
     std::vector<MediatorType> mediators;
-    std::optional<std::type_index> abstraction;
+    std::optional<toolkit::TypeKey> abstraction;
 };
 
 }  // namespace quarry

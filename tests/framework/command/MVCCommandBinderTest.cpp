@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -97,6 +101,23 @@ public:
     std::shared_ptr<Journal> journal;
 };
 std::function<void()> LeavesCallback::callback;
+
+/// Writes the number it was handed.
+template <typename TNumber>
+class TakesNumberAs final : public quarry::MVCCommand<TNumber> {
+public:
+    void Inject(toolkit::Injector& injector) override {
+        quarry::MVCCommand<TNumber>::Inject(injector);
+        injector.Get(journal);
+    }
+    void Execute(TNumber number) override {
+        std::ostringstream line;
+        line << "got " << number;
+        journal->lines.push_back(line.str());
+    }
+
+    std::shared_ptr<Journal> journal;
+};
 
 class MVCCommandBinderTest : public FrameworkFixture {
 protected:
@@ -213,6 +234,143 @@ TEST_F(MVCCommandBinderTest, SequencesFollowRetainReleaseFailAndJump) {
         if (!c.errorLine.empty()) {
             EXPECT_TRUE(log.HasLine(engine::LogLevel::Error, c.errorLine)) << c.errorLine;
         }
+    }
+}
+
+struct FaultCase {
+    const char* name;
+    std::function<void()> bind;
+    /// What the command does before it throws.
+    std::function<void(B&)> before;
+    std::function<void()> run;
+    std::vector<std::string> expected;
+    std::vector<std::string> expectedWithoutFault;
+};
+
+TEST_F(MVCCommandBinderTest, CommandThatThrowsIsOneErrorLineAndEndsItsSequenceAsItsFailWould) {
+    const auto bindSequence = [this] { Commands().Bind(signals->Ticked).To<A>().To<B>().To<C>().InSequence(); };
+    const auto dispatch = [this] { signals->Ticked.Dispatch(1); };
+    const auto nothing = [](B&) {};
+    const std::vector<FaultCase> cases{
+        {"in a sequence: the later commands never run",
+         bindSequence,
+         nothing,
+         dispatch,
+         {"A()", "B()"},
+         {"A()", "B()", "C()"}},
+        {"while it holds its sequence",
+         bindSequence,
+         [](B& b) { b.Retain(); },
+         dispatch,
+         {"A()", "B()"},
+         {"A()", "B()", "C()"}},
+        {"after its Release: the rest of the sequence has run",
+         bindSequence,
+         [](B& b) { b.Release(); },
+         dispatch,
+         {"A()", "B()", "C()"},
+         {"A()", "B()", "C()"}},
+        {"in a parallel binding: the others still run",
+         [this] { Commands().Bind(signals->Ticked).To<A>().To<B>().To<C>(); },
+         nothing,
+         dispatch,
+         {"A()", "B()", "C()"},
+         {"A()", "B()", "C()"}},
+        {"run directly", [] {}, nothing, [this] { Commands().RunCommand<B>(); }, {"B()"}, {"B()"}},
+    };
+    const std::string errorLine =
+        "MVCCommandBinder => " + engine::TypeNameOf<B>() + " threw in Execute: cave-in; its sequence ends";
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Commands().Unbind(signals->Ticked);
+        journal = std::make_shared<Journal>();
+        runtime.Get().SharedBinder()->Bind<Journal>().ToValue(journal);
+        log.Clear();
+        c.bind();
+        std::weak_ptr<quarry::MVCCommandBody> faulty;
+        journal->On<B>([&](B& b) {
+            faulty = engine::SharedFrom(&b);
+            c.before(b);
+            throw std::runtime_error("cave-in");
+        });
+        c.run();
+        EXPECT_THAT(TakeLines(), ElementsAreArray(c.expected));
+        EXPECT_TRUE(faulty.expired()) << "the binder keeps no command that threw";
+        EXPECT_EQ(log.CountOf(engine::LogLevel::Error), 1u);
+        EXPECT_TRUE(log.HasLine(engine::LogLevel::Error, errorLine));
+
+        journal->On<B>([](B&) {});
+        c.run();
+        EXPECT_THAT(TakeLines(), ElementsAreArray(c.expectedWithoutFault)) << "the binding still works";
+    }
+}
+
+TEST_F(MVCCommandBinderTest, ErrorOfADispatchInsideExecuteIsTheFaultOfTheCommandThatDispatched) {
+    Commands().Bind(signals->Recorded).To<C>();
+    Commands().Bind(signals->Ticked).To<A>().To<B>().InSequence();
+    journal->On<A>([this](A&) { signals->Recorded.Dispatch(nullptr, 1); });
+    signals->Ticked.Dispatch(1);
+    EXPECT_THAT(TakeLines(), ElementsAre("A()"));
+    EXPECT_EQ(log.CountOf(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(engine::TypeNameOf<A>() + " threw in Execute: MVCSignalCommandBinder => "));
+}
+
+TEST_F(MVCCommandBinderTest, NumbersHandedOnReachParametersThatHoldEveryValueOfTheirsOnly) {
+    struct NumberCase {
+        const char* name;
+        std::function<void()> handOn;
+        std::vector<std::string> expected;
+        std::optional<toolkit::ValueExceptionType> refusal;
+    };
+    const auto releaseInto = [this](auto command, toolkit::Value number) {
+        using Command = typename decltype(command)::element_type;
+        Commands().Bind(signals->Ticked).To<A>().template To<Command>().InSequence();
+        journal->On<A>([number](A& a) { a.Release({number}); });
+        signals->Ticked.Dispatch(1);
+    };
+    constexpr auto narrowing = toolkit::ValueExceptionType::Narrowing;
+    const std::vector<NumberCase> cases{
+        {"a released int reaches a double",
+         [&] { releaseInto(std::shared_ptr<TakesNumberAs<double>>(), 5); },
+         {"A()", "got 5"},
+         {}},
+        {"a jump's int reaches a double",
+         [this] {
+             Commands().Bind(signals->Ticked).To<A>().To<B>().To<TakesNumberAs<double>>().InSequence();
+             journal->On<A>([](A& a) { a.Jump<TakesNumberAs<double>>({5}); });
+             signals->Ticked.Dispatch(1);
+         },
+         {"A()", "got 5"},
+         {}},
+        {"a run command's int reaches a double",
+         [this] { Commands().RunCommand<TakesNumberAs<double>>(5); },
+         {"got 5"},
+         {}},
+        {"a released double never reaches a float",
+         [&] { releaseInto(std::shared_ptr<TakesNumberAs<float>>(), 2.5); },
+         {"A()"},
+         narrowing},
+        {"a released int64 never reaches an int32",
+         [&] { releaseInto(std::shared_ptr<TakesNumberAs<std::int32_t>>(), std::int64_t{5}); },
+         {"A()"},
+         narrowing},
+        {"a run command's double never reaches a float",
+         [this] { Commands().RunCommand<TakesNumberAs<float>>(2.5); },
+         {},
+         narrowing},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Commands().Unbind(signals->Ticked);
+        journal = std::make_shared<Journal>();
+        runtime.Get().SharedBinder()->Bind<Journal>().ToValue(journal);
+        try {
+            c.handOn();
+            EXPECT_FALSE(c.refusal) << "a number that could lose its value was handed on";
+        } catch (const toolkit::ValueException& error) {
+            EXPECT_EQ(c.refusal, error.Type()) << error.what();
+        }
+        EXPECT_THAT(journal->lines, ElementsAreArray(c.expected));
     }
 }
 

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/scene/TypeName.hpp"
@@ -13,6 +12,7 @@
 #include "framework/command/MVCCommandUtils.hpp"
 #include "framework/command/SequenceData.hpp"
 #include "toolkit/InjectionBinder.hpp"
+#include "toolkit/TypeKey.hpp"
 #include "toolkit/ValueException.hpp"
 
 namespace {
@@ -79,8 +79,8 @@ TEST(MVCCommandTest, RetainIsSetByRetainAndClearedByReleaseAndJump) {
 TEST(MVCCommandTest, GenericArgumentsAreTheExecuteParameterTypesInOrder) {
     const TwoParameters two;
     ASSERT_EQ(two.GetGenericArguments().size(), 2u);
-    EXPECT_EQ(two.GetGenericArguments()[0].key, std::type_index(typeid(IRecord)));
-    EXPECT_EQ(two.GetGenericArguments()[1].key, std::type_index(typeid(int)));
+    EXPECT_EQ(two.GetGenericArguments()[0].key, toolkit::TypeKey::Of<IRecord>());
+    EXPECT_EQ(two.GetGenericArguments()[1].key, toolkit::TypeKey::Of<int>());
     EXPECT_TRUE(NoParameters().GetGenericArguments().empty());
 }
 

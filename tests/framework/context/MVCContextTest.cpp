@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/scene/TypeName.hpp"
@@ -26,6 +25,7 @@
 #include "toolkit/ISequencer.hpp"
 #include "toolkit/Runtime.hpp"
 #include "toolkit/Signal.hpp"
+#include "toolkit/TypeKey.hpp"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -36,6 +36,7 @@ namespace {
 
 using quarry::BindingExtension;
 using quarry::MVCContext;
+using toolkit::TypeKey;
 
 class SharedSignals final : public engine::Object {
 public:
@@ -129,7 +130,7 @@ protected:
     [[nodiscard]] std::shared_ptr<MVCContext> First() {
         return std::dynamic_pointer_cast<MVCContext>(runtime.Get().FirstContext());
     }
-    [[nodiscard]] static std::vector<std::type_index> OwnKeys(const MVCContext& context) {
+    [[nodiscard]] static std::vector<TypeKey> OwnKeys(const MVCContext& context) {
         return context.injectionBinder->Keys();
     }
 };
@@ -137,16 +138,14 @@ protected:
 TEST_F(MVCContextTest, CoreComponentsAreBoundInOrderAndEachContextHasItsOwn) {
     const auto game = Context("Game");
     const auto ui = Context("UI");
-    EXPECT_THAT(
-        OwnKeys(*game),
-        ElementsAre(
-            std::type_index(typeid(toolkit::ICrossContextBridge)), std::type_index(typeid(toolkit::IEventDispatcher)),
-            std::type_index(typeid(toolkit::IInstanceProvider)), std::type_index(typeid(toolkit::InjectionBinder)),
-            std::type_index(typeid(toolkit::IContext)), std::type_index(typeid(quarry::IMVCCommandBinder)),
-            std::type_index(typeid(quarry::IMVCMediationBinder)), std::type_index(typeid(toolkit::ISequencer)),
-            std::type_index(typeid(toolkit::IImplicitBinder)), std::type_index(typeid(quarry::IUpdateProvider)),
-            std::type_index(typeid(quarry::IProcessProvider)), std::type_index(typeid(quarry::CoreContextSignals)),
-            std::type_index(typeid(engine::GameObject))));
+    EXPECT_THAT(OwnKeys(*game),
+                ElementsAre(TypeKey::Of<toolkit::ICrossContextBridge>(), TypeKey::Of<toolkit::IEventDispatcher>(),
+                            TypeKey::Of<toolkit::IInstanceProvider>(), TypeKey::Of<toolkit::InjectionBinder>(),
+                            TypeKey::Of<toolkit::IContext>(), TypeKey::Of<quarry::IMVCCommandBinder>(),
+                            TypeKey::Of<quarry::IMVCMediationBinder>(), TypeKey::Of<toolkit::ISequencer>(),
+                            TypeKey::Of<toolkit::IImplicitBinder>(), TypeKey::Of<quarry::IUpdateProvider>(),
+                            TypeKey::Of<quarry::IProcessProvider>(), TypeKey::Of<quarry::CoreContextSignals>(),
+                            TypeKey::Of<engine::GameObject>()));
     EXPECT_NE(game->commandBinder, ui->commandBinder);
     EXPECT_NE(game->updateProvider, ui->updateProvider);
     EXPECT_NE(game->CoreContextSignals, ui->CoreContextSignals);
@@ -172,8 +171,8 @@ TEST_F(MVCContextTest, CrossContextSingleInstanceIsMadeOnceAtBindTimeByTheAsking
     EXPECT_EQ(fromGame, again);
     EXPECT_EQ(WorkModel::made, 1);
     EXPECT_EQ(fromUi->updates, game->updateProvider) << "injected by the context that asked first";
-    EXPECT_FALSE(ui->injectionBinder->HasOwnBinding(typeid(IWorkModel)));
-    EXPECT_EQ(runtime.Get().SharedBinder()->NamesOf(typeid(IWorkModel)).size(), 1u);
+    EXPECT_FALSE(ui->injectionBinder->HasOwnBinding(TypeKey::Of<IWorkModel>()));
+    EXPECT_EQ(runtime.Get().SharedBinder()->NamesOf(TypeKey::Of<IWorkModel>()).size(), 1u);
 }
 
 TEST_F(MVCContextTest, OwnBindingOfTheAskingContextWinsOverSharing) {
@@ -257,10 +256,10 @@ TEST_F(MVCContextRemovalTest, OtherContextStopsItsCommandsAndKeepsOnlyItsCoreTyp
     signals->Ticked.Dispatch(1);
     EXPECT_THAT(TakeLines(), ElementsAre("A()"));
     // The plain command-binder interface is kept too, but no context binds it.
-    std::vector<std::type_index> kept;
-    for (const auto& key : ui->injectionBinder->IgnoredTypes()) {
-        if (key != std::type_index(typeid(toolkit::ICommandBinder))) {
-            kept.push_back(key);
+    std::vector<TypeKey> kept;
+    for (const auto& type : ui->injectionBinder->IgnoredTypes()) {
+        if (type.key != TypeKey::Of<toolkit::ICommandBinder>()) {
+            kept.push_back(type.key);
         }
     }
     EXPECT_THAT(OwnKeys(*ui), UnorderedElementsAreArray(kept));

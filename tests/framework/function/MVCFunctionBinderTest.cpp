@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "framework/ProviderScene.hpp"
@@ -14,6 +16,8 @@
 #include "framework/function/MVCFunctionBinder.hpp"
 #include "framework/function/MVCVoidFunction.hpp"
 #include "toolkit/InjectionException.hpp"
+#include "toolkit/TypeKey.hpp"
+#include "toolkit/ValueException.hpp"
 
 using testing::ElementsAre;
 
@@ -60,6 +64,16 @@ public:
 class EchoFunction final : public quarry::MVCFunction<double, double> {
 public:
     double Execute(double value) override { return value; }
+};
+
+class HalveFunction final : public quarry::MVCFunction<double, float> {
+public:
+    double Execute(float value) override { return value / 2.0f; }
+};
+
+class CountFunction final : public quarry::MVCFunction<double, std::int32_t> {
+public:
+    double Execute(std::int32_t count) override { return count; }
 };
 
 class NoteFunction final : public quarry::MVCVoidFunction<std::string, int> {
@@ -175,6 +189,31 @@ TEST_F(MVCFunctionBinderTest, ArgumentsReachExecuteInOrderAndTheResultComesBackU
     EXPECT_EQ((functions->Run<double, EchoFunction>(exact)), exact);
 }
 
+TEST_F(MVCFunctionBinderTest, NumberArgumentsReachParametersThatHoldEveryValueOfTheirsOnly) {
+    struct NumberCase {
+        const char* name;
+        std::function<double()> run;
+        double expected;
+        std::optional<toolkit::ValueExceptionType> refusal;
+    };
+    constexpr auto narrowing = toolkit::ValueExceptionType::Narrowing;
+    const std::vector<NumberCase> cases{
+        {"int to double", [&] { return functions->Run<double, EchoFunction>(5); }, 5.0, {}},
+        {"float to double", [&] { return functions->Run<double, EchoFunction>(0.5f); }, 0.5, {}},
+        {"double to float", [&] { return functions->Run<double, HalveFunction>(2.5); }, 0.0, narrowing},
+        {"int64 to int32", [&] { return functions->Run<double, CountFunction>(std::int64_t{5}); }, 0.0, narrowing},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            EXPECT_EQ(c.run(), c.expected);
+            EXPECT_FALSE(c.refusal) << "a number that could lose its value was handed on";
+        } catch (const toolkit::ValueException& error) {
+            EXPECT_EQ(c.refusal, error.Type()) << error.what();
+        }
+    }
+}
+
 TEST_F(MVCFunctionBinderTest, VoidFunctionRunsWithItsArguments) {
     functions->Run<NoteFunction>(std::string("dig"), 2);
 
@@ -210,18 +249,18 @@ TEST_F(MVCFunctionBinderTest, FunctionBinderNeverInjectedRefusesToRun) {
 }
 
 TEST(MVCFunctionTypes, GenericArgumentsAreTheResultTypeThenTheParameterTypes) {
-    using Key = std::type_index;
+    using toolkit::TypeKey;
     const auto keys = [](const quarry::IMVCCommandBody& function) {
-        std::vector<std::type_index> result;
+        std::vector<TypeKey> result;
         for (const toolkit::ValueType& type : function.GetGenericArguments()) {
             result.push_back(type.key);
         }
         return result;
     };
 
-    EXPECT_THAT(keys(EchoFunction()), ElementsAre(Key(typeid(double)), Key(typeid(double))));
-    EXPECT_THAT(keys(WeighFunction()), ElementsAre(Key(typeid(double)), Key(typeid(double)), Key(typeid(int)),
-                                                   Key(typeid(std::string)), Key(typeid(Ore))));
-    EXPECT_THAT(keys(NoteFunction()), ElementsAre(Key(typeid(std::string)), Key(typeid(int))));
+    EXPECT_THAT(keys(EchoFunction()), ElementsAre(TypeKey::Of<double>(), TypeKey::Of<double>()));
+    EXPECT_THAT(keys(WeighFunction()), ElementsAre(TypeKey::Of<double>(), TypeKey::Of<double>(), TypeKey::Of<int>(),
+                                                   TypeKey::Of<std::string>(), TypeKey::Of<Ore>()));
+    EXPECT_THAT(keys(NoteFunction()), ElementsAre(TypeKey::Of<std::string>(), TypeKey::Of<int>()));
     EXPECT_TRUE(keys(InspectFunction()).empty());
 }
