@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -13,6 +14,8 @@ struct ContentBundleFormat {
     static constexpr std::uint64_t kMaxBytes = std::uint64_t{64} * 1024 * 1024;
     /// The kinds of object a bundle holds.
     static constexpr std::string_view kTemplateKind = "template";
+    /// How deep a template's objects may nest (a top object with children is two deep).
+    static constexpr std::size_t kMaxTemplateDepth = 64;
 };
 
 }  // namespace engine
