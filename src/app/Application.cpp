@@ -20,9 +20,9 @@
 #include "engine/storage/SaveDatabase.hpp"
 #include "engine/storage/SaveStore.hpp"
 #include "engine/time/SystemWallClock.hpp"
-#include "framework/context/FrameworkComponents.hpp"
 #include "model/config/ConfigDataSet.hpp"
 #include "model/config/ConfigDataValidator.hpp"
+#include "startup/GameComponents.hpp"
 
 namespace quarry {
 
@@ -108,7 +108,7 @@ void Application::RunEngine() {
         engine::Log::Info(kSender, "no window support yet: running headless");
     }
     engine::Engine engine(settings);
-    FrameworkComponents::Register(engine::ComponentRegistry::Shared());
+    GameComponents::Register(engine::ComponentRegistry::Shared());
     // Broken configuration is reported once, up front; the game still runs on the lookups' own fallbacks.
     ConfigDataValidator(ConfigDataSet::LoadAll()).Run();
     const std::int64_t frames = engine::HeadlessLoop::Run(engine, options.frames, options.realtime, StopRequested());
