@@ -9,6 +9,7 @@
 #include "app/ExitCode.hpp"
 #include "app/StateFile.hpp"
 #include "app/WallClockSetting.hpp"
+#include "engine/files/Files.hpp"
 #include "engine/log/FileLogSink.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/log/StderrLogSink.hpp"
@@ -16,10 +17,12 @@
 #include "engine/loop/HeadlessLoop.hpp"
 #include "engine/platform/DeviceInfo.hpp"
 #include "engine/resources/ComponentRegistry.hpp"
+#include "engine/resources/Resources.hpp"
 #include "engine/storage/PreferencesStore.hpp"
 #include "engine/storage/SaveDatabase.hpp"
 #include "engine/storage/SaveStore.hpp"
 #include "engine/time/SystemWallClock.hpp"
+#include "engine/web/WebClient.hpp"
 #include "model/config/ConfigDataSet.hpp"
 #include "model/config/ConfigDataValidator.hpp"
 #include "startup/GameComponents.hpp"
@@ -107,8 +110,13 @@ void Application::RunEngine() {
     if (!options.headless) {
         engine::Log::Info(kSender, "no window support yet: running headless");
     }
+    engine::Resources::SetRoot(options.contentDir / "Resources");
     engine::Engine engine(settings);
-    GameComponents::Register(engine::ComponentRegistry::Shared());
+    const engine::Files files(options.dataDir, options.contentDir);
+    engine::WebClient webClient(engine, options.contentDir);
+    // The shared registry lives as long as the process, so the game's types go into it once, however many runs.
+    static const bool isRegistered = (GameComponents::Register(engine::ComponentRegistry::Shared()), true);
+    (void)isRegistered;
     // Broken configuration is reported once, up front; the game still runs on the lookups' own fallbacks.
     ConfigDataValidator(ConfigDataSet::LoadAll()).Run();
     const std::int64_t frames = engine::HeadlessLoop::Run(engine, options.frames, options.realtime, StopRequested());

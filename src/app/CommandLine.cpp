@@ -32,6 +32,7 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     auto* framesOption = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_flag("--realtime", options.realtime, "Pace headless frames to 60 per second");
     app.add_option("--data-dir", options.dataDir, "Folder for the save file and the log");
+    app.add_option("--content-dir", options.contentDir, "The shipped folder: resources and seed bundles");
     auto* seedOption = app.add_option("--seed", seed, "Fix every random draw, GUIDs included");
     app.add_option("--wall-clock", options.wallClock,
                    "Local time the wall clock starts at: YYYY-MM-DDThh:mm:ss, or an offset such as +12h")
