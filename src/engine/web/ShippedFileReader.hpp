@@ -20,7 +20,7 @@ public:
     explicit ShippedFileReader(std::filesystem::path shippedFolder) : shippedFolder(std::move(shippedFolder)) {}
 
     [[nodiscard]] static bool IsFileUrl(std::string_view url);
-    /// Reads the whole file at once and finishes the request.
+    /// Reads the whole file at once (shipped files are small: seeds, resources) and finishes the request.
     void Answer(WebRequest& request, const WebRequestOptions& options) const;
 
 private:

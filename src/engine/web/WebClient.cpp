@@ -60,8 +60,8 @@ std::shared_ptr<WebRequest> WebClient::Send(WebMethod method, std::string url, s
     }
     auto transfer = std::make_unique<WebTransfer>(request, options);
     std::string why;
-    if (!transfer->Prepare(why)) {
-        Defer([request, why = std::move(why)] { request->Finish(WebResult::DataProcessingError, 0, why); });
+    if (const WebResult failure = transfer->Prepare(why); failure != WebResult::InProgress) {
+        Defer([request, failure, why = std::move(why)] { request->Finish(failure, 0, why); });
         return request;
     }
     if (curl_multi_add_handle(multi.get(), transfer->Easy()) != CURLM_OK) {

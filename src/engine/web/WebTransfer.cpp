@@ -33,17 +33,17 @@ WebTransfer::WebTransfer(std::shared_ptr<WebRequest> request, const WebRequestOp
       sink(this->request->body, limits.maxBodyBytes),
       easy(curl_easy_init()) {}
 
-bool WebTransfer::Prepare(std::string& why) {
+WebResult WebTransfer::Prepare(std::string& why) {
     if (!easy) {
         why = "libcurl cannot make a handle";
-        return false;
+        return WebResult::ConnectionError;
     }
     if (!options.bodyFile.empty() && !sink.OpenFile(options.bodyFile)) {
         why = sink.Error();
-        return false;
+        return WebResult::DataProcessingError;
     }
     if (!SetHeaders(why)) {
-        return false;
+        return WebResult::ConnectionError;
     }
     CURL* handle = easy.get();
     curl_easy_setopt(handle, CURLOPT_URL, request->Url().c_str());
@@ -61,7 +61,7 @@ bool WebTransfer::Prepare(std::string& why) {
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     SetMethod();
     SetLimits();
-    return true;
+    return WebResult::InProgress;
 }
 
 bool WebTransfer::SetHeaders(std::string& why) {

@@ -9,6 +9,7 @@
 #include "engine/web/CurlHandle.hpp"
 #include "engine/web/WebBodySink.hpp"
 #include "engine/web/WebRequestOptions.hpp"
+#include "engine/web/WebResult.hpp"
 
 namespace engine {
 
@@ -22,9 +23,10 @@ public:
     WebTransfer(const WebTransfer&) = delete;
     WebTransfer& operator=(const WebTransfer&) = delete;
 
-    /// Sets the handle up; false, with the reason in `why`, when the request cannot start (a body file that
-    /// cannot be written, a header with a line break).
-    [[nodiscard]] bool Prepare(std::string& why);
+    /// Sets the handle up. InProgress when the request can start; otherwise how it fails, with the reason in
+    /// `why`: DataProcessingError for a body file that cannot be written, ConnectionError for a request that
+    /// cannot be sent (a header with a line break).
+    [[nodiscard]] WebResult Prepare(std::string& why);
     [[nodiscard]] CURL* Easy() const { return easy.get(); }
     [[nodiscard]] const std::shared_ptr<WebRequest>& Request() const { return request; }
     /// Ends the request by libcurl's outcome.

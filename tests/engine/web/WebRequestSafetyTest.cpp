@@ -40,6 +40,18 @@ TEST_F(WebSafetyTest, OtherSchemesAndRedirectsToThemAreRefused) {
     }
 }
 
+TEST_F(WebSafetyTest, HeaderWithALineBreakIsNeverSent) {
+    engine::WebRequestOptions options;
+    options.headers = {{"cache-control", "no-cache\r\nX-Injected: yes"}};
+
+    const auto request = client.Post(server.BaseUrl() + "/assetBundle/fetch", {}, options);
+    EXPECT_FALSE(request->IsDone());
+    ASSERT_TRUE(Finish(request));
+
+    EXPECT_EQ(request->Result(), WebResult::ConnectionError);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 TEST_F(WebSafetyTest, FollowsFiveRedirectsButNotSix) {
     for (int hop = 1; hop <= 6; ++hop) {
         server.Answer("/hop" + std::to_string(hop), {302, {{"Location", "/hop" + std::to_string(hop + 1)}}, ""});
