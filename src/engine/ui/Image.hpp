@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/ImageFillMethod.hpp"
 
 namespace engine {
 
@@ -18,13 +19,17 @@ public:
     [[nodiscard]] float FillAmount() const { return fillAmount; }
     /// Clamped to [0, 1].
     void SetFillAmount(float amount);
+    [[nodiscard]] ImageFillMethod FillMethod() const { return fillMethod; }
+    void SetFillMethod(ImageFillMethod method) { fillMethod = method; }
 
-    /// Fields "color", "raycastTarget", "sprite", "fillAmount".
+    /// Fields "color", "raycastTarget", "sprite", "fillAmount", "fillMethod" ("Horizontal", "Vertical" or
+    /// "Radial").
     void ReadFields(const TemplateFields& fields);
 
 private:
     std::string sprite;
     float fillAmount = 1.0f;
+    ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
 };
 
 }  // namespace engine
