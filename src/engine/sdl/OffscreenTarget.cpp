@@ -12,7 +12,7 @@ namespace engine {
 
 OffscreenTarget::OffscreenTarget(PixelSize size)
     : size(size),
-      surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32)),
+      surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888)),
       renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr) {
     assert(renderer && "an offscreen picture needs memory for its pixels");
 }

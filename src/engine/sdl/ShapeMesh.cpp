@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 
-constexpr int kRoundSegments = 16;
-constexpr int kSphereRings = 8;
+constexpr int kRoundSegments = 12;
+constexpr int kSphereRings = 6;
 
 float AngleOf(int step, int steps) {
     return 2.0f * std::numbers::pi_v<float> * static_cast<float>(step) / static_cast<float>(steps);

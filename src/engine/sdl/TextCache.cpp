@@ -8,14 +8,13 @@
 #include <utility>
 
 #include "engine/log/Log.hpp"
+#include "engine/sdl/ScreenTriangles.hpp"
 #include "engine/sdl/SpriteCache.hpp"
 
 namespace engine {
 
 namespace {
 
-/// Labels are rendered white; drawing tints them with their colour.
-constexpr SDL_Color kWhite{255, 255, 255, 255};
 /// Beyond this a label's glyphs would take more memory than a screen of them can use.
 constexpr int kLargestPixelSize = 512;
 
@@ -26,8 +25,8 @@ constexpr int kLargestPixelSize = 512;
 /// on its line, which then runs over and is cut where it is drawn).
 class TextCache::Builder {
 public:
-    Builder(TextCache& cache, TTF_Font& font, std::optional<float> wrapWidth, Layout& layout)
-        : cache(cache), font(font), wrapWidth(wrapWidth), layout(layout) {}
+    Builder(TextCache& cache, TTF_Font& font, SDL_Color color, std::optional<float> wrapWidth, Layout& layout)
+        : cache(cache), font(font), color(color), wrapWidth(wrapWidth), layout(layout) {}
 
     void AddWords(std::string_view words) {
         std::size_t at = 0;
@@ -56,7 +55,7 @@ public:
             BreakLine();
         }
         Flush();
-        line.pieces.push_back({&texture, lineX, width, height, true});
+        line.pieces.push_back({&texture, lineX, width, height});
         lineX += width;
     }
 
@@ -98,11 +97,11 @@ private:
         }
         const float width = Measure(segment);
         if (segment.find_first_not_of(' ') != std::string::npos) {
-            const SurfaceHandle surface(TTF_RenderUTF8_Blended(&font, segment.c_str(), kWhite));
+            const SurfaceHandle surface(TTF_RenderUTF8_Blended(&font, segment.c_str(), color));
             TextureHandle texture(surface ? SDL_CreateTextureFromSurface(&cache.renderer, surface.get()) : nullptr);
             if (texture) {
                 line.pieces.push_back(
-                    {texture.get(), lineX, static_cast<float>(surface->w), static_cast<float>(surface->h), false});
+                    {texture.get(), lineX, static_cast<float>(surface->w), static_cast<float>(surface->h)});
                 layout.textures.push_back(std::move(texture));
             }
         }
@@ -120,6 +119,7 @@ private:
 
     TextCache& cache;
     TTF_Font& font;
+    SDL_Color color;
     std::optional<float> wrapWidth;
     Layout& layout;
     Line line;
@@ -132,7 +132,8 @@ private:
 
 TextCache::TextCache(SDL_Renderer& renderer, SpriteCache& sprites) : renderer(renderer), sprites(sprites) {}
 
-const TextCache::Layout* TextCache::Get(std::string_view text, int pixelSize, std::optional<float> wrapWidth) {
+const TextCache::Layout* TextCache::Get(std::string_view text, int pixelSize, std::optional<float> wrapWidth,
+                                        Color color) {
     if (text.empty() || pixelSize < 1) {
         return nullptr;
     }
@@ -143,6 +144,8 @@ const TextCache::Layout* TextCache::Get(std::string_view text, int pixelSize, st
     key += '\0';
     key += std::to_string(pixelSize);
     key += wrapWidth ? "/" + std::to_string(static_cast<long>(*wrapWidth)) : "";
+    const SDL_Color opaque = ScreenTriangles::ColorOf({color.r, color.g, color.b, 1.0f});
+    key += {'#', static_cast<char>(opaque.r), static_cast<char>(opaque.g), static_cast<char>(opaque.b)};
     if (const auto found = layouts.find(key); found != layouts.end()) {
         found->second.lastUsedFrame = frame;
         return &found->second;
@@ -154,7 +157,7 @@ const TextCache::Layout* TextCache::Get(std::string_view text, int pixelSize, st
     Layout layout;
     layout.lineHeight = static_cast<float>(TTF_FontLineSkip(font));
     layout.lastUsedFrame = frame;
-    Builder builder(*this, *font, wrapWidth, layout);
+    Builder builder(*this, *font, opaque, wrapWidth, layout);
     TextRuns::Split(text, runs);
     for (const TextRuns::Run& run : runs) {
         if (run.isSprite) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Color.hpp"
 #include "engine/sdl/SdlHandles.hpp"
 #include "engine/sdl/TtfLibrary.hpp"
 #include "engine/ui/TextRuns.hpp"
@@ -16,8 +17,9 @@ namespace engine {
 
 class SpriteCache;
 
-/// Labels laid out in lines and rendered into textures of one renderer, once per text, font size and wrapping
-/// width: a label that does not change costs no font work from one frame to the next. A layout not asked for in
+/// Labels laid out in lines and rendered into textures of one renderer, once per text, font size, wrapping width
+/// and colour: a label that does not change costs no font work from one frame to the next, and is copied to the
+/// screen without tinting (the software renderer's fast way). A layout not asked for in
 /// `kKeptFrames` frames is let go. Words are written in the DejaVu Sans font; when it cannot be loaded, one
 /// warning line says so and labels are left out.
 class TextCache {
@@ -32,8 +34,6 @@ public:
         float x = 0.0f;
         float width = 0.0f;
         float height = 0.0f;
-        /// An image keeps its own colours; words take the label's.
-        bool isSprite = false;
     };
     struct Line {
         float width = 0.0f;
@@ -52,8 +52,9 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     /// The text laid out at `pixelSize`, its lines broken between words to stay within `wrapWidth` pixels when
-    /// there is one; nothing without the font. Valid until the next `EndFrame` or `Clear`.
-    [[nodiscard]] const Layout* Get(std::string_view text, int pixelSize, std::optional<float> wrapWidth);
+    /// there is one, its words in `color` (its alpha left out); nothing without the font. Valid until the next
+    /// `EndFrame` or `Clear`.
+    [[nodiscard]] const Layout* Get(std::string_view text, int pixelSize, std::optional<float> wrapWidth, Color color);
     /// Lets go of the layouts not asked for lately; call once per drawn frame.
     void EndFrame();
     /// Forgets every layout (benchmarks compare a cold cache with a warm one).

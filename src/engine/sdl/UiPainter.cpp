@@ -166,21 +166,20 @@ void UiPainter::DrawText(const Text& text, const ScreenQuad& quad, float scale, 
     const Vector2 box = max - min;
     const auto pixelSize = static_cast<int>(std::lround(static_cast<float>(text.FontSize()) * scale));
     const TextCache::Layout* layout =
-        texts.Get(text.GetText(), pixelSize, text.IsWrapping() ? std::optional<float>(box.x) : std::nullopt);
+        texts.Get(text.GetText(), pixelSize, text.IsWrapping() ? std::optional<float>(box.x) : std::nullopt, color);
     if (!layout || !triangles.ClipTo(min, max)) {
         return;
     }
     const float blockHeight = layout->lineHeight * static_cast<float>(layout->lines.size());
     const auto alignment = static_cast<int>(text.Alignment());
     float lineTop = std::round(max.y - AlignedOffset(alignment / 3, box.y - blockHeight));
-    const Color imageColor = Faded(Color::White(), color.a);
+    // The words are rendered in the label's colour already; only its opacity is left to apply.
+    const Color opacity = Faded(Color::White(), color.a);
     for (const TextCache::Line& line : layout->lines) {
         const float left = std::round(min.x + AlignedOffset(alignment % 3, box.x - line.width));
         for (const TextCache::Piece& piece : line.pieces) {
-            const float x = left + piece.x;
-            triangles.Quad({Vector2{x, lineTop - piece.height}, Vector2{x, lineTop}, Vector2{x + piece.width, lineTop},
-                            Vector2{x + piece.width, lineTop - piece.height}},
-                           piece.isSprite ? imageColor : color, piece.texture);
+            triangles.Blit(*piece.texture, {left + piece.x, lineTop - piece.height}, {piece.width, piece.height},
+                           opacity);
         }
         lineTop -= layout->lineHeight;
     }

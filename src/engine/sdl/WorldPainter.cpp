@@ -67,15 +67,18 @@ struct ScreenMapping {
     [[nodiscard]] Vector3 Map(Vector3 local) const { return origin + x * local.x + y * local.y + z * local.z; }
 };
 
+Vector3 Normalized(Vector3 v) {
+    const float length = v.Length();
+    return length > 0.0f ? v * (1.0f / length) : v;
+}
+
 /// A local normal in the world: through the inverse transpose of the placement, so stretched shapes keep their
 /// faces' true directions.
 Vector3 WorldNormal(const Matrix4x4& inverseWorld, Vector3 local) {
     const auto& m = inverseWorld.m;
-    const Vector3 world{m[0][0] * local.x + m[0][1] * local.y + m[0][2] * local.z,
-                        m[1][0] * local.x + m[1][1] * local.y + m[1][2] * local.z,
-                        m[2][0] * local.x + m[2][1] * local.y + m[2][2] * local.z};
-    const float length = world.Length();
-    return length > 0.0f ? world * (1.0f / length) : world;
+    return Normalized({m[0][0] * local.x + m[0][1] * local.y + m[0][2] * local.z,
+                       m[1][0] * local.x + m[1][1] * local.y + m[1][2] * local.z,
+                       m[2][0] * local.x + m[2][1] * local.y + m[2][2] * local.z});
 }
 
 Color Lit(Color color, Vector3 worldNormal) {
@@ -154,23 +157,29 @@ void WorldPainter::DrawShape(const ShapeRenderer& shape, const Camera& camera, c
     const Matrix4x4 inverseWorld = world.InverseAffine();
     const ShapeMesh& mesh = ShapeMesh::Of(shape.Kind());
     points.clear();
-    vertices.clear();
+    normals.clear();
     for (const ShapeMesh::Corner& corner : mesh.corners) {
         points.push_back(mapping.Map(corner.position));
-        vertices.push_back(
-            triangles.Vertex(Flat(points.back()), Lit(shape.GetColor(), WorldNormal(inverseWorld, corner.normal))));
+        normals.push_back(WorldNormal(inverseWorld, corner.normal));
     }
-    indices.clear();
+    vertices.clear();
     const bool isFlat = shape.Kind() == ShapeKind::Quad;
     for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-        const auto a = static_cast<std::size_t>(mesh.triangles[i]);
-        const auto b = static_cast<std::size_t>(mesh.triangles[i + 1]);
-        const auto c = static_cast<std::size_t>(mesh.triangles[i + 2]);
-        if (isFlat || FacesCamera(points[a], points[b], points[c], mapping.origin)) {
-            indices.insert(indices.end(), {mesh.triangles[i], mesh.triangles[i + 1], mesh.triangles[i + 2]});
+        const std::array corners{static_cast<std::size_t>(mesh.triangles[i]),
+                                 static_cast<std::size_t>(mesh.triangles[i + 1]),
+                                 static_cast<std::size_t>(mesh.triangles[i + 2])};
+        if (!isFlat && !FacesCamera(points[corners[0]], points[corners[1]], points[corners[2]], mapping.origin)) {
+            continue;
+        }
+        // One colour per triangle: the software renderer fills a triangle of one colour far faster than one it
+        // has to blend across.
+        const Color lit =
+            Lit(shape.GetColor(), Normalized(normals[corners[0]] + normals[corners[1]] + normals[corners[2]]));
+        for (const std::size_t corner : corners) {
+            vertices.push_back(triangles.Vertex(Flat(points[corner]), lit));
         }
     }
-    triangles.Draw(nullptr, vertices, indices);
+    triangles.Draw(nullptr, vertices, {});
 }
 
 void WorldPainter::DrawSprite(const SpriteRenderer& sprite, const Camera& camera, const ScreenTriangles& triangles) {

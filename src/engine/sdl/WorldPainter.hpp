@@ -21,7 +21,8 @@ class SpriteRenderer;
 
 /// Draws the world through a camera: the shapes, sprites and playing particle effects of the active objects
 /// outside the user interface (objects below a canvas are its business), back to front by their distance from the
-/// camera, so nearer things cover farther ones; things behind the camera are left out. Every point goes through
+/// camera, so nearer things cover farther ones; things behind the camera are left out. A shape shows only the
+/// triangles that face the camera, each in one shade of the fixed light. Every point goes through
 /// the camera's own projection, the one picking uses, so what is drawn is where the pointer finds it.
 class WorldPainter {
 public:
@@ -46,8 +47,8 @@ private:
     std::vector<Item> items;
     std::vector<std::shared_ptr<Component>> components;
     std::vector<Vector3> points;
+    std::vector<Vector3> normals;
     std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
 };
 
 }  // namespace engine
