@@ -13,7 +13,7 @@ class Image final : public Graphic {
 public:
     Image() : Graphic(Color::White()) {}
 
-    /// The sprite's name in its bundle or atlas; empty draws a plain rectangle of the colour.
+    /// The sprite's name (its picture is Resources/Sprites/<name>.png); empty draws a plain rectangle of the colour.
     [[nodiscard]] const std::string& GetSprite() const { return sprite; }
     void SetSprite(std::string name) { sprite = std::move(name); }
     [[nodiscard]] float FillAmount() const { return fillAmount; }
