@@ -79,7 +79,8 @@ public:
     }
 
     engine::Engine engine;
-    engine::OffscreenTarget target{kScreen};
+    std::unique_ptr<engine::OffscreenTarget> picture = engine::OffscreenTarget::Make(kScreen);
+    engine::OffscreenTarget& target = *picture;
     engine::FrameRenderer renderer{target.Renderer()};
     Clock::duration drawing{};
 };

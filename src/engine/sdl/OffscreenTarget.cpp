@@ -3,18 +3,19 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
 namespace engine {
 
-OffscreenTarget::OffscreenTarget(PixelSize size)
-    : size(size),
-      surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888)),
-      renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr) {
-    assert(renderer && "an offscreen picture needs memory for its pixels");
+std::unique_ptr<OffscreenTarget> OffscreenTarget::Make(PixelSize size) {
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererHandle renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
+    if (!renderer) {
+        return nullptr;
+    }
+    return std::unique_ptr<OffscreenTarget>(new OffscreenTarget(size, std::move(surface), std::move(renderer)));
 }
 
 Color OffscreenTarget::ColorAt(float x, float y) const {

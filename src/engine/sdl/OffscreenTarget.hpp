@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/math/Color.hpp"
 #include "engine/sdl/PixelSize.hpp"
@@ -13,8 +15,8 @@ namespace engine {
 /// pixel tests draw here; the same frame gives the same pixels on every run.
 class OffscreenTarget {
 public:
-    /// Warning: both sides are at least 1.
-    explicit OffscreenTarget(PixelSize size);
+    /// Nothing when there is no memory for the pixels (SDL_GetError says why).
+    [[nodiscard]] static std::unique_ptr<OffscreenTarget> Make(PixelSize size);
 
     [[nodiscard]] SDL_Renderer& Renderer() const { return *renderer; }
     [[nodiscard]] PixelSize Size() const { return size; }
@@ -25,6 +27,9 @@ public:
     [[nodiscard]] std::string WritePng(const std::filesystem::path& file) const;
 
 private:
+    OffscreenTarget(PixelSize size, SurfaceHandle surface, RendererHandle renderer)
+        : size(size), surface(std::move(surface)), renderer(std::move(renderer)) {}
+
     PixelSize size;
     SurfaceHandle surface;
     RendererHandle renderer;

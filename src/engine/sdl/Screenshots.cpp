@@ -1,5 +1,7 @@
 #include "engine/sdl/Screenshots.hpp"
 
+#include <SDL.h>
+
 #include <string>
 #include <utility>
 
@@ -59,14 +61,23 @@ void Screenshots::Take(const std::filesystem::path& file) {
     const PixelSize size{display.PixelWidth(), display.PixelHeight()};
     if (!target || !(target->Size() == size)) {
         renderer.reset();
-        target = std::make_unique<OffscreenTarget>(size);
+        target = OffscreenTarget::Make(size);
+        if (!target) {
+            Fail("cannot draw " + file.string() + " at " + std::to_string(size.width) + " x " +
+                 std::to_string(size.height) + " pixels: " + SDL_GetError());
+            return;
+        }
         renderer = std::make_unique<FrameRenderer>(target->Renderer());
     }
     renderer->Draw(engine);
     if (const std::string failure = target->WritePng(file); !failure.empty()) {
-        allWritten = false;
-        Log::Error("Screenshot", "cannot write " + file.string() + ": " + failure + "; taking no more screenshots");
+        Fail("cannot write " + file.string() + ": " + failure);
     }
+}
+
+void Screenshots::Fail(const std::string& why) {
+    allWritten = false;
+    Log::Error("Screenshot", why + "; taking no more screenshots");
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "engine/events/GuardedListenerList.hpp"
 
@@ -44,6 +45,7 @@ private:
     void OnDraw();
     void OnQuit();
     void Take(const std::filesystem::path& file);
+    void Fail(const std::string& why);
 
     Engine& engine;
     ScreenshotPlan plan;

@@ -165,9 +165,13 @@ void UiPainter::DrawText(const Text& text, const ScreenQuad& quad, float scale, 
     }
     const Vector2 box = max - min;
     const auto pixelSize = static_cast<int>(std::lround(static_cast<float>(text.FontSize()) * scale));
+    if (!triangles.ClipTo(min, max)) {
+        return;
+    }
     const TextCache::Layout* layout =
         texts.Get(text.GetText(), pixelSize, text.IsWrapping() ? std::optional<float>(box.x) : std::nullopt, color);
-    if (!layout || !triangles.ClipTo(min, max)) {
+    if (!layout) {
+        triangles.ClearClip();
         return;
     }
     const float blockHeight = layout->lineHeight * static_cast<float>(layout->lines.size());

@@ -100,7 +100,8 @@ protected:
 
     support::ResourceFolder resources;
     engine::Engine engine;
-    engine::OffscreenTarget target{kSize};
+    std::unique_ptr<engine::OffscreenTarget> picture = engine::OffscreenTarget::Make(kSize);
+    engine::OffscreenTarget& target = *picture;
     engine::FrameRenderer renderer{target.Renderer()};
 };
 
