@@ -28,7 +28,7 @@ void BuildRandomQuarry(engine::Engine& engine) {
     camera->GetTransform().SetLocalEulerAngles({45.0f, 0.0f, 0.0f});
     camera->AddComponent<engine::Camera>();
     static_cast<void>(engine.AddFrameHook(engine::FramePhase::Animation, [&engine] {
-        engine::RandomSource& random = engine.Random();
+        engine::RandomSource& random = *engine.SharedRandom();
         const auto rock = engine.GetScene().CreateGameObject("Rock");
         rock->GetTransform().SetLocalPosition(
             {random.NextFloat() * 8.0f - 4.0f, 0.0f, random.NextFloat() * 8.0f - 4.0f});
