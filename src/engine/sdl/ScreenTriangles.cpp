@@ -42,6 +42,14 @@ void ScreenTriangles::Draw(SDL_Texture* texture, std::span<const SDL_Vertex> ver
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
+void ScreenTriangles::FillRect(Vector2 min, Vector2 max, Color color) const {
+    const SDL_Color channels = ColorOf(color);
+    SDL_SetRenderDrawBlendMode(&renderer, channels.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&renderer, channels.r, channels.g, channels.b, channels.a);
+    const SDL_FRect rect{min.x, static_cast<float>(pixelHeight) - max.y, max.x - min.x, max.y - min.y};
+    SDL_RenderFillRectF(&renderer, &rect);
+}
+
 void ScreenTriangles::Blit(SDL_Texture& texture, Vector2 lowerLeft, Vector2 size, Color color) const {
     const SDL_Color channels = ColorOf(color);
     SDL_SetTextureColorMod(&texture, channels.r, channels.g, channels.b);

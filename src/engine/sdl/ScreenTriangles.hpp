@@ -24,6 +24,8 @@ public:
     /// A parallelogram by its corners: lower left, upper left, upper right, lower right (as `ScreenQuad` gives
     /// them), showing the whole texture upright when there is one.
     void Quad(const std::array<Vector2, 4>& corners, Color color, SDL_Texture* texture = nullptr) const;
+    /// The upright screen rectangle from `min` to `max` in one colour.
+    void FillRect(Vector2 min, Vector2 max, Color color) const;
     /// Without indices, each three vertices in turn make a triangle.
     void Draw(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) const;
     /// The whole texture upright from `lowerLeft`, `size` pixels across and up: the renderer's fast way for what is

@@ -52,6 +52,12 @@ Vector2 RadialEdge(float turn) {
     return {0.5f + dx * reach, 0.5f + dy * reach};
 }
 
+/// Neither turned nor sheared: the renderer's rectangle fill can draw it.
+bool IsUpright(const ScreenQuad& quad) {
+    const auto& c = quad.corners;
+    return c[0].x == c[1].x && c[0].y == c[3].y && c[0].x < c[3].x && c[0].y < c[1].y;
+}
+
 Color Faded(Color color, float alpha) {
     return {color.r, color.g, color.b, color.a * alpha};
 }
@@ -106,6 +112,12 @@ void UiPainter::DrawImage(const Image& image, const ScreenQuad& quad, float alph
     const Color color = Faded(image.TintedColor(), alpha);
     const float fill = image.FillAmount();
     if (color.a <= 0.0f || fill <= 0.0f) {
+        return;
+    }
+    const bool isPlain = image.GetSprite().empty() && image.FillMethod() != ImageFillMethod::Radial;
+    if (isPlain && IsUpright(quad)) {
+        const bool isAcross = image.FillMethod() == ImageFillMethod::Horizontal;
+        triangles.FillRect(quad.corners[0], PointOf(quad, isAcross ? fill : 1.0f, isAcross ? 1.0f : fill), color);
         return;
     }
     vertices.clear();
