@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/math/Vector3.hpp"
+#include "model/Vector2Int.hpp"
+#include "model/enums/Direction.hpp"
+
+namespace quarry {
+
+/// Geometry of the grid: node ids of points and neighbours of nodes.
+class GridUtils {
+public:
+    /// The order in which neighbours are always visited.
+    static constexpr std::array<Direction, 4> kNeighbourOrder{Direction::Left, Direction::Right, Direction::Up,
+                                                              Direction::Down};
+
+    /// The node id of a point in grid space: x and z rounded to the nearest integer, halves to the even one.
+    [[nodiscard]] static Vector2Int CalculateNodeId(engine::Vector3 gridPoint);
+    /// Left is x + 1, Right x - 1, Up y + 1, Down y - 1; any other value has no neighbour.
+    [[nodiscard]] static std::optional<Vector2Int> GetNeighbourNodeId(Vector2Int nodeId, Direction direction);
+};
+
+}  // namespace quarry
