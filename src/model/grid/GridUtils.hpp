@@ -1,13 +1,21 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/math/Vector3.hpp"
 #include "model/Vector2Int.hpp"
 #include "model/enums/Direction.hpp"
 
 namespace quarry {
+
+class IEntityRuntimeVO;
+class IEntityView;
+class IGridView;
+class LocalNode;
+class Node;
 
 /// Geometry of the grid: node ids of points and neighbours of nodes.
 class GridUtils {
@@ -20,6 +28,16 @@ public:
     [[nodiscard]] static Vector2Int CalculateNodeId(engine::Vector3 gridPoint);
     /// Left is x + 1, Right x - 1, Up y + 1, Down y - 1; any other value has no neighbour.
     [[nodiscard]] static std::optional<Vector2Int> GetNeighbourNodeId(Vector2Int nodeId, Direction direction);
+
+    /// The grid's nodes under the markers, in marker order; markers off the grid are skipped.
+    [[nodiscard]] static std::vector<std::shared_ptr<Node>> GetSelfOccupiedNodes(
+        const IGridView& grid, const std::vector<std::shared_ptr<LocalNode>>& markers);
+    /// The nodes under the view's own markers.
+    [[nodiscard]] static std::vector<std::shared_ptr<Node>> GetOccupiedNodeList(const IGridView& grid,
+                                                                                const IEntityView& view);
+    /// The nodes the entity would cover with its origin on the target node; the view does not move.
+    [[nodiscard]] static std::vector<std::shared_ptr<Node>> GetSelfOccupiedNodesByPosition(
+        const IGridView& grid, const IEntityRuntimeVO& runtimeVO, Vector2Int targetNodeId);
 };
 
 }  // namespace quarry
