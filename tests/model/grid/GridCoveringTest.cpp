@@ -14,6 +14,7 @@
 #include "model/records/PlayerGateData.hpp"
 #include "model/runtime/GateRuntimeVO.hpp"
 #include "model/support/FakeEntityView.hpp"
+#include "model/support/GridTestScene.hpp"
 
 namespace {
 
@@ -21,17 +22,13 @@ using quarry::GridUtils;
 using quarry::LocalNode;
 using quarry::Node;
 using quarry::Vector2Int;
+using quarry::testing_model::NodeIds;
 
 // A 7 x 4 grid at the origin and a 2 x 2 gate standing on (1, 1).
 class GridCoveringTest : public testing::Test {
 protected:
     GridCoveringTest() {
-        auto scene = std::make_shared<quarry::LevelSceneVO>();
-        auto level = std::make_shared<quarry::LevelVO>();
-        level->gridSize = {7, 4};
-        scene->levelList.push_back(level);
-        scene->currentLevelVO = level;
-        tables->Init(scene);
+        tables->Init(quarry::testing_model::MakeGridScene({{7, 4}}));
 
         view->sceneObject = grid->CreateChild("gate");
         view->sceneObject->GetTransform().SetLocalPosition({1, 0, 1});
@@ -41,14 +38,6 @@ protected:
             }
         }
         gate->Initialize(1, quarry::GateConfigVO{}, view, quarry::PlayerGateData{}, 0);
-    }
-
-    static std::vector<Vector2Int> Ids(const std::vector<std::shared_ptr<Node>>& nodes) {
-        std::vector<Vector2Int> ids;
-        for (const auto& node : nodes) {
-            ids.push_back(node->id);
-        }
-        return ids;
     }
 
     engine::Engine engine;
@@ -61,18 +50,18 @@ protected:
 
 TEST_F(GridCoveringTest, MarkersCoverTheNodesUnderThem) {
     const std::vector<Vector2Int> expected{{1, 1}, {1, 2}, {2, 1}, {2, 2}};
-    EXPECT_EQ(Ids(GridUtils::GetOccupiedNodeList(*tables, *view)), expected);
+    EXPECT_EQ(NodeIds(GridUtils::GetOccupiedNodeList(*tables, *view)), expected);
 }
 
 TEST_F(GridCoveringTest, ViewMovedToANodeCoversItsFootprintThereWithoutMoving) {
     const std::vector<Vector2Int> expected{{5, 1}, {5, 2}, {6, 1}, {6, 2}};
-    EXPECT_EQ(Ids(GridUtils::GetSelfOccupiedNodesByPosition(*tables, *gate, {5, 1})), expected);
+    EXPECT_EQ(NodeIds(GridUtils::GetSelfOccupiedNodesByPosition(*tables, *gate, {5, 1})), expected);
     EXPECT_EQ(view->sceneObject->GetTransform().Position(), (engine::Vector3{1, 0, 1}));
 }
 
 TEST_F(GridCoveringTest, AtTheRightEdgeOnlyExistingNodesAreCovered) {
     const std::vector<Vector2Int> expected{{6, 2}, {6, 3}};
-    EXPECT_EQ(Ids(GridUtils::GetSelfOccupiedNodesByPosition(*tables, *gate, {6, 2})), expected);
+    EXPECT_EQ(NodeIds(GridUtils::GetSelfOccupiedNodesByPosition(*tables, *gate, {6, 2})), expected);
 }
 
 }  // namespace

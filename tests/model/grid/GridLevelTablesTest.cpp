@@ -9,34 +9,23 @@
 #include "model/grid/GridLevelTables.hpp"
 #include "model/grid/GridModel.hpp"
 #include "model/grid/Node.hpp"
+#include "model/support/GridTestScene.hpp"
 
 namespace {
 
 using quarry::GridLevelTables;
-using quarry::LevelSceneVO;
-using quarry::LevelVO;
 using quarry::Node;
 using quarry::Vector2Int;
 
 class GridLevelTablesTest : public testing::Test {
 protected:
-    std::shared_ptr<LevelSceneVO> MakeScene(const std::vector<Vector2Int>& sizes) {
-        auto scene = std::make_shared<LevelSceneVO>();
-        for (Vector2Int size : sizes) {
-            auto level = std::make_shared<LevelVO>();
-            level->gridSize = size;
-            scene->levelList.push_back(level);
-        }
-        return scene;
-    }
-
     engine::Engine engine;
     std::shared_ptr<engine::GameObject> grid = engine.GetScene().CreateGameObject("grid");
     std::shared_ptr<GridLevelTables> tables = std::make_shared<GridLevelTables>(grid->GetTransform());
 };
 
 TEST_F(GridLevelTablesTest, LevelsStackTheirRowsInListOrder) {
-    const auto scene = MakeScene({{2, 4}, {2, 6}, {2, 5}});
+    const auto scene = quarry::testing_model::MakeGridScene({{2, 4}, {2, 6}, {2, 5}});
     tables->Init(scene);
     const std::vector<std::int32_t> expectedFirstRows{0, 4, 10};
     for (std::size_t i = 0; i < scene->levelList.size(); ++i) {
@@ -54,7 +43,7 @@ TEST_F(GridLevelTablesTest, NothingHappensBeforeInit) {
 }
 
 TEST_F(GridLevelTablesTest, AnIdMissingInTheCurrentLevelIsFoundInTheFirstLevelThatHasIt) {
-    const auto scene = MakeScene({{2, 2}, {3, 2}});
+    const auto scene = quarry::testing_model::MakeGridScene({{2, 2}, {3, 2}});
     scene->currentLevelVO = scene->levelList[0];
     tables->Init(scene);
 
@@ -66,7 +55,7 @@ TEST_F(GridLevelTablesTest, AnIdMissingInTheCurrentLevelIsFoundInTheFirstLevelTh
 }
 
 TEST_F(GridLevelTablesTest, EnablingTheGridActivatesTheCurrentLevelOnly) {
-    const auto scene = MakeScene({{2, 2}, {2, 2}});
+    const auto scene = quarry::testing_model::MakeGridScene({{2, 2}, {2, 2}});
     scene->currentLevelVO = scene->levelList[1];
     tables->Init(scene);
     quarry::GridModel model;
@@ -79,9 +68,9 @@ TEST_F(GridLevelTablesTest, EnablingTheGridActivatesTheCurrentLevelOnly) {
 }
 
 TEST_F(GridLevelTablesTest, ALaterInitReplacesEveryTable) {
-    const auto first = MakeScene({{2, 2}});
+    const auto first = quarry::testing_model::MakeGridScene({{2, 2}});
     tables->Init(first);
-    tables->Init(MakeScene({{1, 1}}));
+    tables->Init(quarry::testing_model::MakeGridScene({{1, 1}}));
     EXPECT_EQ(tables->GetLevelNodeListVO(first->levelList[0]), nullptr);
     EXPECT_EQ(tables->GetNode(Vector2Int{1, 1}), nullptr);
 }

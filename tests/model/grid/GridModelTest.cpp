@@ -10,6 +10,7 @@
 #include "model/grid/GridModel.hpp"
 #include "model/grid/Node.hpp"
 #include "model/runtime/GateRuntimeVO.hpp"
+#include "model/support/GridTestScene.hpp"
 
 namespace {
 
@@ -19,29 +20,17 @@ using quarry::GridModel;
 using quarry::Node;
 using quarry::NodeState;
 using quarry::Vector2Int;
+using quarry::testing_model::NodeIds;
 
 // A 4 x 4 grid at the origin, its one level current.
 class GridModelTest : public testing::Test {
 protected:
     GridModelTest() {
-        auto scene = std::make_shared<quarry::LevelSceneVO>();
-        auto level = std::make_shared<quarry::LevelVO>();
-        level->gridSize = {4, 4};
-        scene->levelList.push_back(level);
-        scene->currentLevelVO = level;
-        tables->Init(scene);
+        tables->Init(quarry::testing_model::MakeGridScene({{4, 4}}));
         model.SetView(tables);
     }
 
     std::shared_ptr<Node> At(std::int32_t x, std::int32_t y) const { return tables->GetNode(Vector2Int{x, y}); }
-
-    static std::vector<Vector2Int> Ids(const std::vector<std::shared_ptr<Node>>& nodes) {
-        std::vector<Vector2Int> ids;
-        for (const auto& node : nodes) {
-            ids.push_back(node->id);
-        }
-        return ids;
-    }
 
     engine::Engine engine;
     std::shared_ptr<engine::GameObject> grid = engine.GetScene().CreateGameObject("grid");
@@ -79,14 +68,14 @@ TEST_F(GridModelTest, DecorationOccupiesWithoutARecord) {
 TEST_F(GridModelTest, EmptyNeighboursOmitMissingAndOccupiedNodes) {
     At(1, 0)->SetOccupied();
     // (0, 0) has no Right and no Down neighbour; Left (1, 0) is Occupied.
-    EXPECT_EQ(Ids(model.GetEmptyNodeNeighboursList(Vector2Int{0, 0})), (std::vector<Vector2Int>{{0, 1}}));
+    EXPECT_EQ(NodeIds(model.GetEmptyNodeNeighboursList(Vector2Int{0, 0})), (std::vector<Vector2Int>{{0, 1}}));
 }
 
 TEST_F(GridModelTest, EmptyNeighboursOfAnEntityFollowItsRecordOrder) {
     EXPECT_TRUE(model.GetEmptyNodeNeighboursList(gate).empty());
     model.AddNodeEntityData({At(3, 3), At(0, 3)}, gate);
     const std::vector<Vector2Int> expected{{2, 3}, {3, 2}, {1, 3}, {0, 2}};
-    EXPECT_EQ(Ids(model.GetEmptyNodeNeighboursList(gate)), expected);
+    EXPECT_EQ(NodeIds(model.GetEmptyNodeNeighboursList(gate)), expected);
 }
 
 TEST_F(GridModelTest, AnEntityOnTwoSidesIsListedTwice) {
