@@ -10,9 +10,11 @@
 #include "gameplay/grid/GetClosestNodeFunction.hpp"
 #include "gameplay/grid/GetEmptyNodeListByEntityFunction.hpp"
 #include "gameplay/grid/IsNodeAvailableForPlacementFunction.hpp"
+#include "gameplay/queries/GetEntityRuntimeVOByNodeIdFunction.hpp"
 #include "model/grid/GridLevelTables.hpp"
 #include "model/grid/GridModel.hpp"
 #include "model/runtime/GateRuntimeVO.hpp"
+#include "model/runtime/StationRuntimeVO.hpp"
 #include "model/support/GridTestScene.hpp"
 #include "toolkit/InjectionBinder.hpp"
 
@@ -82,6 +84,25 @@ TEST_F(GridFunctionsTest, EmptyNodesAroundAnEntityLeaveOutOccupiedOnes) {
     EXPECT_EQ(empty, (Nodes{At(1, 0)}));
     const std::shared_ptr<IEntityRuntimeVO> none;
     EXPECT_TRUE((functions->Run<Nodes, GetEmptyNodeListByEntityFunction>(none).empty()));
+}
+
+TEST_F(GridFunctionsTest, EntityOnANodeIsFoundOnlyWhereARecordCoversIt) {
+    gridModel->AddNodeEntityData({At(1, 1), At(1, 2)}, gate);
+    const auto onNode = [this](Vector2Int nodeId) {
+        return functions->Run<std::shared_ptr<GateRuntimeVO>, GetEntityRuntimeVOByNodeIdFunction<GateRuntimeVO>>(
+            nodeId);
+    };
+    EXPECT_EQ(onNode({1, 2}), gate);
+    EXPECT_EQ(onNode({2, 2}), nullptr);
+    EXPECT_EQ(onNode({9, 9}), nullptr);
+}
+
+TEST_F(GridFunctionsTest, EntityOfAnotherKindOnTheNodeIsAnError) {
+    gridModel->AddNodeEntityData({At(1, 1)}, gate);
+    EXPECT_THROW(
+        (functions->Run<std::shared_ptr<StationRuntimeVO>, GetEntityRuntimeVOByNodeIdFunction<StationRuntimeVO>>(
+            Vector2Int{1, 1})),
+        EntityKindMismatchError);
 }
 
 }  // namespace
