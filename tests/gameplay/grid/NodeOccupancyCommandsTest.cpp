@@ -11,6 +11,7 @@
 #include "gameplay/grid/SetNodesAsOccupiedCommand.hpp"
 #include "gameplay/grid/SetOccupiedNodesToAvailableCommand.hpp"
 #include "gameplay/queries/EntityListModels.hpp"
+#include "gameplay/queries/GetPlayerEntityDataByRuntimeVOFunction.hpp"
 #include "model/config/ConfigDataSet.hpp"
 #include "model/grid/GridLevelTables.hpp"
 #include "model/grid/GridModel.hpp"
@@ -18,6 +19,7 @@
 #include "model/lists/GateListModel.hpp"
 #include "model/lists/ListModelFixture.hpp"
 #include "model/records/PlayerGateData.hpp"
+#include "model/runtime/AgentBubbleRuntimeVO.hpp"
 #include "model/support/GridTestScene.hpp"
 #include "toolkit/ScopedConnection.hpp"
 
@@ -146,6 +148,21 @@ TEST_F(NodeOccupancyCommandsTest, RemovingByNodeDropsTheRecordAndKeepsTheState) 
     binder->Instantiate<RemoveEntityNodeDataCommand>()->Execute();
     EXPECT_EQ(gridModel->GetNodeEntityData(gate), nullptr);
     EXPECT_EQ(At(4, 3)->state, NodeState::Occupied);
+}
+
+TEST_F(NodeOccupancyCommandsTest, PlacedGateHasItsSavedRecordABubbleHasNone) {
+    const auto gate = PlaceGate({1, 1});
+    const auto functions = binder->GetInstance<IMVCFunctionBinder>();
+
+    const auto record = functions->Run<std::shared_ptr<PlayerEntityBaseData>, GetPlayerEntityDataByRuntimeVOFunction>(
+        std::shared_ptr<IEntityRuntimeVO>(gate));
+    const auto bubbleRecord =
+        functions->Run<std::shared_ptr<PlayerEntityBaseData>, GetPlayerEntityDataByRuntimeVOFunction>(
+            std::shared_ptr<IEntityRuntimeVO>(std::make_shared<AgentBubbleRuntimeVO>()));
+
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->runtimeId, gate->RuntimeId());
+    EXPECT_EQ(bubbleRecord, nullptr);
 }
 
 }  // namespace
