@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "framework/command/IMVCCommandBinder.hpp"
 #include "framework/function/MVCFunctionBinder.hpp"
+#include "gameplay/grid/EntityPlacement.hpp"
 #include "gameplay/grid/RemoveEntityNodeDataCommand.hpp"
 #include "gameplay/grid/SetNodesAsOccupiedCommand.hpp"
 #include "gameplay/grid/SetOccupiedNodesToAvailableCommand.hpp"
@@ -163,6 +164,23 @@ TEST_F(NodeOccupancyCommandsTest, PlacedGateHasItsSavedRecordABubbleHasNone) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->runtimeId, gate->RuntimeId());
     EXPECT_EQ(bubbleRecord, nullptr);
+}
+
+TEST_F(NodeOccupancyCommandsTest, PlacementPutsTheViewOnItsNodeAndReportsItsOwnMove) {
+    const auto gate = PlaceGate({2, 3});
+    gate->SetEntityLevel(4);
+    auto view = std::dynamic_pointer_cast<testing_model::FakeEntityView>(gate->BaseView());
+    std::shared_ptr<NodeMovementInfoContainer> reported;
+    const toolkit::ScopedConnection listening = gridSignals->InitNodeOccupationComplete.AddListener(
+        [&](const std::shared_ptr<NodeMovementInfoContainer>& container) { reported = container; });
+
+    EntityPlacement::Place(*view, gate, *gridModel, *gridSignals);
+
+    EXPECT_EQ(view->level, 4);
+    EXPECT_EQ(view->nodeId, (Vector2Int{2, 3}));
+    ASSERT_NE(reported, nullptr);
+    ASSERT_EQ(reported->list.size(), 1u);
+    EXPECT_EQ(reported->list[0]->oldNodeId, reported->list[0]->newNodeId);
 }
 
 }  // namespace
