@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.hpp"
+#include "model/grid/Node.hpp"
+#include "model/grid/NodeMovementInfoContainer.hpp"
 #include "model/views/IAgentView.hpp"
 #include "model/views/IEntityView.hpp"
 #include "model/views/IEnvironmentView.hpp"
@@ -18,7 +21,8 @@
 
 namespace quarry::testing_model {
 
-/// A view of any entity kind without a scene: it keeps what it is told (ids, name, level) and moves nowhere.
+/// A view of any entity kind: it keeps what it is told (ids, name, level, start node) and reports its moves.
+/// It stands in a scene only when given a scene object; its markers are the `LocalNode`s it is given.
 class FakeEntityView final : public IEnvironmentView,
                              public IStationView,
                              public IResourceView,
@@ -30,7 +34,10 @@ public:
     // --- Node ---
     [[nodiscard]] Vector2Int NodeSize() const override { return {1, 1}; }
     [[nodiscard]] engine::Transform& transform() const override {
-        throw std::logic_error("FakeEntityView stands in no scene and has no transform");
+        if (!sceneObject) {
+            throw std::logic_error("FakeEntityView stands in no scene and has no transform");
+        }
+        return sceneObject->GetTransform();
     }
     void InitNode() override {}
     [[nodiscard]] Vector2Int GetNodeId() const override { return nodeId; }
@@ -60,16 +67,21 @@ public:
         static_cast<void>(duration);
         return nullptr;
     }
-    void SetNodeInstant(const std::shared_ptr<Node>& node) override { static_cast<void>(node); }
+    void SetNodeInstant(const std::shared_ptr<Node>& node) override { nodeId = node->id; }
     [[nodiscard]] std::shared_ptr<NodeMovementInfoContainer> GetMovementInfoContainer(
         std::optional<Vector2Int> newNodeId) const override {
-        static_cast<void>(newNodeId);
-        return nullptr;
+        auto container = std::make_shared<NodeMovementInfoContainer>();
+        container->Add(GetMovementData(newNodeId));
+        return container;
     }
     [[nodiscard]] std::shared_ptr<NodeMovementData> GetMovementData(
         std::optional<Vector2Int> newNodeId) const override {
-        static_cast<void>(newNodeId);
-        return nullptr;
+        auto movement = std::make_shared<NodeMovementData>();
+        movement->entityType = GetEntityType();
+        movement->oldNodeId = nodeId;
+        movement->newNodeId = newNodeId.value_or(nodeId);
+        movement->entityRuntimeId = runtimeId;
+        return movement;
     }
 
     // --- Agent ---
@@ -83,8 +95,7 @@ public:
     std::string name;
     std::int32_t level = 0;
     Vector2Int nodeId;
-
-private:
+    std::shared_ptr<engine::GameObject> sceneObject;
     std::vector<std::shared_ptr<LocalNode>> localNodes;
 };
 
