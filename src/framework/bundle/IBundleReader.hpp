@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Object.hpp"
+#include "framework/bundle/BundleReadResult.hpp"
+
+namespace quarry {
+
+/// Checks a downloaded bundle file and reads it: a file of another format, a newer format version or a broken
+/// object gives no bundle and the reason.
+class IBundleReader : public virtual engine::Object {
+public:
+    /// `origin` names the file in messages (its URL).
+    [[nodiscard]] virtual BundleReadResult Read(std::string_view text, std::string_view origin) = 0;
+};
+
+}  // namespace quarry
