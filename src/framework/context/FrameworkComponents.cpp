@@ -3,12 +3,14 @@
 #include "engine/resources/ComponentRegistry.hpp"
 #include "framework/screen/ScreenLayer.hpp"
 #include "framework/screen/ScreenManager.hpp"
+#include "framework/utility/CanvasSafeArea.hpp"
 
 namespace quarry {
 
 void FrameworkComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<ScreenManager>("ScreenManager");
     registry.Register<ScreenLayer>("ScreenLayer");
+    registry.Register<CanvasSafeArea>("CanvasSafeArea");
 }
 
 }  // namespace quarry
