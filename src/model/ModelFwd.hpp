@@ -25,9 +25,14 @@ class AgentRuntimeVO;
 class StationRuntimeVO;
 class AssigneeData;
 
+// --- View contracts (src/model/views) ---
+class IEntityView;
+
 // --- Grid ---
 class Node;
+class NodeMovementData;
 class NodeMovementInfoContainer;
+class LocalNode;
 
 // --- Gameplay containers ---
 class AgentCreationInfoContainer;
@@ -41,7 +46,6 @@ class UpgradeDataContainer;
 class AssetBundleFetchResult;
 
 // --- World views ---
-class IEntityView;
 class IEntityInfoUIBase;
 class IUpgradeableInfoUIComponent;
 class StationEntityInfoUIView;

@@ -26,11 +26,6 @@ public:
     [[nodiscard]] static Runtime& Current();
     [[nodiscard]] static bool HasCurrent();
 
-    // --- Saving ---
-    /// The save throttle of this run (the model types it); null until first used.
-    [[nodiscard]] const std::shared_ptr<engine::Object>& SaveThrottle() const { return saveThrottle; }
-    void SetSaveThrottle(std::shared_ptr<engine::Object> throttle) { saveThrottle = std::move(throttle); }
-
     // --- Contexts ---
     /// Null when no first context exists.
     [[nodiscard]] const std::shared_ptr<engine::Object>& FirstContext() const { return firstContext; }
@@ -55,7 +50,6 @@ private:
     friend class ScopedRuntime;
     static Runtime*& CurrentSlot();
 
-    std::shared_ptr<engine::Object> saveThrottle;
     std::shared_ptr<engine::Object> firstContext;
     std::shared_ptr<InjectionBinder> sharedBinder;
     std::vector<std::shared_ptr<engine::Object>> viewCache;

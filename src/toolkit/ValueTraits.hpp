@@ -50,17 +50,19 @@ constexpr bool HoldsEveryValue() {
         return std::is_floating_point_v<To> && ToLimits::digits >= FromLimits::digits &&
                ToLimits::max_exponent >= FromLimits::max_exponent;
     } else if constexpr (std::is_floating_point_v<To>) {
-        return ToLimits::digits >= FromLimits::digits;
+        // Every integer reaches a double, the game's type for currency and power, as an amount read from a save
+        // or a count does; a float only takes the integers it holds exactly.
+        return std::is_same_v<To, double> || ToLimits::digits >= FromLimits::digits;
     } else {
         return (std::is_signed_v<To> || std::is_unsigned_v<From>)&&ToLimits::digits >= FromLimits::digits;
     }
 }
 }  // namespace detail
 
-/// Whether a number of type From reaches a parameter of type To when handed on: only when To holds every value
-/// of From exactly. An int32 reaches an int64 or a double, a uint16 an int32, an int16 a float; a double never
-/// reaches a float, an int64 neither an int32 nor a double (above 2^53 it would round), a signed number never an
-/// unsigned one, and an int32 no float (above 2^24 it would round).
+/// Whether a number of type From reaches a parameter of type To when handed on: when To holds every value of From
+/// exactly, and every integer to a double. An int32 reaches an int64 or a double, an int64 a double, a uint16 an
+/// int32, an int16 a float; a double never reaches a float, an int64 no int32, a signed number never an unsigned
+/// one, and an int32 no float (above 2^24 it would round).
 template <typename From, typename To>
 inline constexpr bool kIsWidening = detail::HoldsEveryValue<From, To>();
 

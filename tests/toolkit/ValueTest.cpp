@@ -89,7 +89,7 @@ NumberCase HandOn(std::string name, From given, std::optional<toolkit::ValueExce
                       static_cast<double>(given), refusal};
 }
 
-TEST(ValueTest, NumbersReachTypesThatHoldEveryValueOfTheirOwnOnly) {
+TEST(ValueTest, NumbersReachTypesThatHoldEveryValueOfTheirOwnAndIntegersReachDouble) {
     constexpr auto narrowing = toolkit::ValueExceptionType::Narrowing;
     const std::vector<NumberCase> cases{
         HandOn<double>("int to double", -7),
@@ -102,7 +102,7 @@ TEST(ValueTest, NumbersReachTypesThatHoldEveryValueOfTheirOwnOnly) {
         HandOn<std::int32_t>("int64 to int32", std::int64_t{5}, narrowing),
         HandOn<int>("double to int", 2.0, narrowing),
         HandOn<float>("int32 to float: above 2^24 it would round", 16'777'217, narrowing),
-        HandOn<double>("int64 to double: above 2^53 it would round", std::int64_t{1}, narrowing),
+        HandOn<double>("int64 to double", std::int64_t{1}),
         HandOn<std::uint32_t>("signed to unsigned", 3, narrowing),
         HandOn<std::int32_t>("uint32 to int32", 3u, narrowing),
         HandOn<int>("bool to int", true, toolkit::ValueExceptionType::TypeMismatch),

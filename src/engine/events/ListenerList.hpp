@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/log/Log.hpp"
+#include "engine/log/ContainedCall.hpp"
 
 namespace engine {
 
@@ -88,15 +88,8 @@ public:
     /// Calls the live listeners among the first `count`, each under its own catch: an exception is logged as an
     /// error of `sender` and the others still run.
     void CallFirstContained(std::size_t count, std::string_view sender, P... args) {
-        CallLiveAmongFirst(count, false, [&](Slot& slot) {
-            try {
-                slot.Invoke(args...);
-            } catch (const std::exception& error) {
-                Log::Error(sender, std::string("Exception in a listener: ") + error.what());
-            } catch (...) {
-                Log::Error(sender, "Exception of an unknown type in a listener");
-            }
-        });
+        CallLiveAmongFirst(count, false,
+                           [&](Slot& slot) { CallContained(sender, "a listener", [&] { slot.Invoke(args...); }); });
     }
 
     void Compact() {

@@ -50,11 +50,9 @@ public:
     /// The same clock, for owners that keep it (whoever builds the contexts binds it for the models).
     [[nodiscard]] const std::shared_ptr<IWallClock>& SharedWallClock() const { return wallClock; }
     [[nodiscard]] IMonotonicClock& MonotonicClock() const { return *monotonicClock; }
-    [[nodiscard]] RandomSource& Random() { return *random; }
-    /// The same source, for owners that keep it (models drawing random gifts).
+    /// The run's random source (seeded by --seed), for whoever builds the contexts to bind for the models.
     [[nodiscard]] const std::shared_ptr<RandomSource>& SharedRandom() const { return random; }
-    [[nodiscard]] GuidSource& Guids() { return *guids; }
-    /// The same source, for owners that keep it (the player model makes runtime ids with it).
+    /// The run's GUID source, bound the same way (the player model makes runtime ids with it).
     [[nodiscard]] const std::shared_ptr<GuidSource>& SharedGuids() const { return guids; }
     /// The screen's size and the canvases over it.
     [[nodiscard]] Display& GetDisplay() { return display; }

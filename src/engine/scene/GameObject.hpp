@@ -46,6 +46,21 @@ public:
     [[nodiscard]] std::shared_ptr<GameObject> CreateChild(std::string childName);
     /// Children not marked for destruction, in order.
     [[nodiscard]] std::vector<GameObject*> GetChildren() const;
+    /// Offers the children not marked for destruction to `visit`, last first, until it returns something, and
+    /// returns that: a walk for searches that stop at the topmost child, without making a list.
+    /// Warning: `visit` must not change this object's children.
+    template <typename Visit>
+    [[nodiscard]] auto FindInChildrenFromLast(Visit&& visit) const -> decltype(visit(std::declval<GameObject&>())) {
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if ((*child)->isMarkedForDestruction) {
+                continue;
+            }
+            if (auto found = visit(**child)) {
+                return found;
+            }
+        }
+        return {};
+    }
     [[nodiscard]] std::size_t ChildCount() const;
     /// The first child (not marked for destruction) with that name, or a path of names separated by '/'.
     [[nodiscard]] GameObject* FindChild(std::string_view path) const;

@@ -82,11 +82,9 @@ GameObject* UiRaycaster::FindIn(GameObject& object, const Matrix4x4& parentWorld
     const Matrix4x4 world = parentWorld * object.GetTransform().LocalMatrix();
     const auto rect = object.GetComponent<RectTransform>();
     const Rect local = rect ? rect->LocalRectWithin(parentSize) : Rect{};
-    const std::vector<GameObject*> children = object.GetChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (GameObject* control = FindIn(**child, world, local.Size(), point)) {
-            return control;
-        }
+    if (GameObject* control = object.FindInChildrenFromLast(
+            [&](GameObject& child) { return FindIn(child, world, local.Size(), point); })) {
+        return control;
     }
     if (rect && ScreenQuad::Of(local, world).Contains(point) && CatchesRays(object)) {
         return &object;

@@ -3,9 +3,9 @@
 #include <exception>
 #include <utility>
 
+#include "engine/log/ContainedCall.hpp"
 #include "engine/log/Log.hpp"
 #include "framework/backend/BackendCommand.hpp"
-#include "framework/update/ContainedCall.hpp"
 #include "toolkit/Injector.hpp"
 
 namespace quarry {
@@ -119,7 +119,7 @@ void BackendService::SetResponse(std::string_view command, const nlohmann::json&
     if (const auto listener = extensionMap.find(fullCommand); listener != extensionMap.end()) {
         // A copy: the listener may remove itself.
         const ExtensionCallback callback = listener->second;
-        CallContained(kSender, "the listener of " + fullCommand, callback);
+        engine::CallContained(kSender, "the listener of " + fullCommand, callback);
     }
     if (const auto pending = promiseMap.find(fullCommand); pending != promiseMap.end()) {
         Promise<> promise = std::move(pending->second);
@@ -132,7 +132,7 @@ void BackendService::SetResponse(std::string_view command, const nlohmann::json&
 void BackendService::UpdateProgressBar(std::string_view key, std::int64_t progress) {
     if (const auto listener = progressMap.find(std::string(key)); listener != progressMap.end()) {
         const ProgressCallback callback = listener->second;
-        CallContained(kSender, "the progress listener of " + std::string(key), [&] { callback(progress); });
+        engine::CallContained(kSender, "the progress listener of " + std::string(key), [&] { callback(progress); });
     }
 }
 
@@ -141,7 +141,7 @@ void BackendService::HandToProcessor(IRequestProcessor& processor, const std::st
     try {
         processor.Process(command, data);
     } catch (...) {
-        LogContainedException(kSender, "the processor of " + command);
+        engine::LogContainedException(kSender, "the processor of " + command);
         promise.Reject("the processor of " + command + " failed");
         const auto pending = promiseMap.find(command);
         if (pending != promiseMap.end() && pending->second.IsSameAs(promise)) {

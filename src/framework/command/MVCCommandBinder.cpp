@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/log/ContainedCall.hpp"
 #include "engine/log/Log.hpp"
 #include "framework/command/MVCCommandUtils.hpp"
 #include "toolkit/Injector.hpp"
@@ -28,16 +29,6 @@ SequenceData ShareSignalValues(const toolkit::SignalBase& trigger, const std::ve
         return shared;
     }
     return std::make_shared<const std::vector<toolkit::Value>>(data);
-}
-
-std::string DescribeCurrentException() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "an exception of an unknown type";
-    }
 }
 
 }  // namespace
@@ -233,7 +224,7 @@ bool MVCCommandBinder::IsFaultOf(const MVCCommandBody& command) {
 
 void MVCCommandBinder::ContainFault(MVCCommandBody& command) {
     engine::Log::Error("MVCCommandBinder", engine::TypeNameOf(command) + " threw in Execute: " +
-                                               DescribeCurrentException() + "; its sequence ends");
+                                               engine::DescribeCurrentException() + "; its sequence ends");
     // As its Fail would: a sequence ends while the command is still part of it. A parallel command is let go.
     Stop(command);
     if (const std::size_t parallel = FindParallel(command); parallel != kNotFound) {

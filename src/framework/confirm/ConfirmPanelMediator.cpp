@@ -1,8 +1,8 @@
 #include "framework/confirm/ConfirmPanelMediator.hpp"
 
+#include "engine/log/ContainedCall.hpp"
 #include "engine/log/Log.hpp"
 #include "framework/screen/IPanel.hpp"
-#include "framework/update/ContainedCall.hpp"
 #include "toolkit/Injector.hpp"
 
 namespace quarry {
@@ -51,7 +51,7 @@ void ConfirmPanelMediator::Close(const PanelCallback& callback) {
     }
     isClosing = true;
     if (callback) {
-        CallContained(kSender, "the confirm dialog's callback", callback);
+        engine::CallContained(kSender, "the confirm dialog's callback", callback);
     }
     const auto panel = std::dynamic_pointer_cast<IPanel>(view);
     const int layer = panel && panel->vo() ? panel->vo()->LayerIndex() : 0;

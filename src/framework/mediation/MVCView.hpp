@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.hpp"
+#include "framework/mediation/IMVCView.hpp"
 #include "toolkit/IInjectable.hpp"
 
 namespace engine {
@@ -36,11 +37,11 @@ enum class OperationType : std::int32_t {
 /// Order: a self-registering view registers on creation, and tries once more on its first frame if that failed;
 /// while registered, enabling and disabling it toggle its mediators, and its destruction unregisters it.
 /// Screen views and pooled views register by hand (`Initialize`).
-class MVCView : public engine::Component, public virtual toolkit::IInjectable {
+class MVCView : public engine::Component, public virtual toolkit::IInjectable, public virtual IMVCView {
 public:
     // --- Registration ---
     /// Registers by hand; a registered view only logs.
-    void Initialize();
+    void Initialize() override;
     /// Unregisters and destroys the mediator components made for this view, never those of another view on the
     /// same object; nothing when unregistered.
     virtual void RemoveRegistration();

@@ -6,14 +6,14 @@
 
 namespace quarry {
 
-/// A scene object's component that an object pool hands out and takes back; the pool's key names its queue.
+/// An object a pool hands out and takes back, found again by its pool key.
 class IPoolable : public virtual engine::Object {
 public:
     [[nodiscard]] virtual const std::string& PoolKey() const = 0;
     virtual void SetPoolKey(std::string key) = 0;
-    /// The object was taken from its pool (and placed where it was asked for).
+    /// Called each time a pool hands the object out.
     virtual void OnGetFromPool() = 0;
-    /// The object is going back to its pool; it is deactivated right after.
+    /// Called each time the object goes back to its pool.
     virtual void OnReturnFromPool() = 0;
 };
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/log/ContainedCall.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/resources/Template.hpp"
 #include "engine/scene/Scene.hpp"
 #include "framework/context/ContextKeys.hpp"
 #include "framework/pool/IPoolable.hpp"
-#include "framework/update/ContainedCall.hpp"
 #include "toolkit/Injector.hpp"
 
 namespace quarry {
@@ -66,7 +66,7 @@ std::shared_ptr<engine::GameObject> ObjectPoolModel::Get(std::string_view key, b
     object->SetActive(true);
     if (!withParent) {
         const auto poolable = object->GetComponent<IPoolable>();
-        CallContained(kSender, "OnGetFromPool of " + object->GetName(), [&] { poolable->OnGetFromPool(); });
+        engine::CallContained(kSender, "OnGetFromPool of " + object->GetName(), [&] { poolable->OnGetFromPool(); });
     }
     _newObj = object;
     return object;
@@ -79,7 +79,7 @@ std::shared_ptr<engine::GameObject> ObjectPoolModel::Get(std::string_view key, e
     }
     object->SetParent(&parent, false);
     const auto poolable = object->GetComponent<IPoolable>();
-    CallContained(kSender, "OnGetFromPool of " + object->GetName(), [&] { poolable->OnGetFromPool(); });
+    engine::CallContained(kSender, "OnGetFromPool of " + object->GetName(), [&] { poolable->OnGetFromPool(); });
     return object;
 }
 
@@ -95,7 +95,7 @@ void ObjectPoolModel::Return(engine::GameObject& object) {
     if (isWaiting) {
         return;
     }
-    CallContained(kSender, "OnReturnFromPool of " + object.GetName(), [&] { poolable->OnReturnFromPool(); });
+    engine::CallContained(kSender, "OnReturnFromPool of " + object.GetName(), [&] { poolable->OnReturnFromPool(); });
     object.SetParent(_container.get(), false);
     object.SetActive(false);
     queue.push_back(engine::SharedFrom(&object));

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "engine/log/ContainedCall.hpp"
 #include "engine/loop/Engine.hpp"
-#include "framework/update/ContainedCall.hpp"
 
 namespace quarry {
 
@@ -57,7 +57,7 @@ void ScheduledUpdateAction::CallOnUpdate() {
     // The callback may reset this action, which drops the callback: keep it alive through its own call. One that
     // throws is put back all the same, so the action keeps counting and calls it again next frame.
     std::function<void()> callback = std::exchange(onUpdate, nullptr);
-    CallContained(kSender, "a per-frame callback", callback);
+    engine::CallContained(kSender, "a per-frame callback", callback);
     if (isRunning && !onUpdate) {
         onUpdate = std::move(callback);
     }
@@ -68,7 +68,7 @@ void ScheduledUpdateAction::Complete() {
     // neither does one that throws, so the provider's removal that comes last always detaches the action.
     std::vector<std::function<void()>> callbacks = std::exchange(onComplete, {});
     for (auto& callback : callbacks) {
-        CallContained(kSender, "a completion callback", callback);
+        engine::CallContained(kSender, "a completion callback", callback);
     }
     ResetAction();
 }

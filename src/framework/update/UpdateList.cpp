@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "framework/update/ContainedCall.hpp"
+#include "engine/log/ContainedCall.hpp"
 
 namespace quarry {
 
@@ -70,7 +70,7 @@ void UpdateList::Dispatch(std::string_view owner) {
             continue;
         }
         // Each entry on its own: a subscriber that throws costs the entries after it nothing.
-        CallContained(owner, "an update", [&entry] {
+        engine::CallContained(owner, "an update", [&entry] {
             if (entry.action) {
                 entry.action->Tick();
             } else {

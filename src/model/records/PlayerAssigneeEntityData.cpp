@@ -1,19 +1,19 @@
 #include "model/records/PlayerAssigneeEntityData.hpp"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "model/config/ConfigJson.hpp"
+#include "model/utils/ListUtils.hpp"
+#include "model/utils/MiningUtils.hpp"
 
 namespace quarry {
 
 float PlayerAssigneeEntityData::RemainingTime() const {
-    return static_cast<float>(currentHealth) / static_cast<float>(assignorTotalPower);
+    return MiningUtils::RemainingTime(currentHealth, assignorTotalPower);
 }
 
 float PlayerAssigneeEntityData::MiningProgress() const {
-    return static_cast<float>(currentHealth) / static_cast<float>(maxHealth);
+    return MiningUtils::MiningProgress(currentHealth, maxHealth);
 }
 
 void PlayerAssigneeEntityData::SetMaxHealth(double health) {
@@ -23,24 +23,15 @@ void PlayerAssigneeEntityData::SetMaxHealth(double health) {
 
 void PlayerAssigneeEntityData::SetCurrentHealth(double health) {
     currentHealth = health;
-    if (health == 0.0) {
-        hasMiningCompleted = true;
-    }
+    hasMiningCompleted = MiningUtils::HasMiningCompletedAfter(hasMiningCompleted, health);
 }
 
 void PlayerAssigneeEntityData::AssignEntity(std::string_view assignorEntityRuntimeId) {
-    const auto& list = _assignorEntityRuntimeIdList;
-    if (std::find(list.begin(), list.end(), assignorEntityRuntimeId) == list.end()) {
-        _assignorEntityRuntimeIdList.emplace_back(assignorEntityRuntimeId);
-    }
+    ListUtils::AddUnique(_assignorEntityRuntimeIdList, assignorEntityRuntimeId);
 }
 
 void PlayerAssigneeEntityData::UnAssignEntity(std::string_view assignorEntityRuntimeId) {
-    auto& list = _assignorEntityRuntimeIdList;
-    const auto found = std::find(list.begin(), list.end(), assignorEntityRuntimeId);
-    if (found != list.end()) {
-        list.erase(found);
-    }
+    ListUtils::Remove(_assignorEntityRuntimeIdList, assignorEntityRuntimeId);
 }
 
 void to_json(nlohmann::json& json, const PlayerAssigneeEntityData& data) {

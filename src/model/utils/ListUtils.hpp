@@ -26,6 +26,23 @@ public:
         return list;
     }
 
+    /// Appends the value unless the list holds it already.
+    template <typename T, typename TValue>
+    static void AddUnique(std::vector<T>& list, const TValue& value) {
+        if (std::find(list.begin(), list.end(), value) == list.end()) {
+            list.emplace_back(value);
+        }
+    }
+
+    /// Removes the first element equal to the value; nothing when there is none.
+    template <typename T, typename TValue>
+    static void Remove(std::vector<T>& list, const TValue& value) {
+        const auto found = std::find(list.begin(), list.end(), value);
+        if (found != list.end()) {
+            list.erase(found);
+        }
+    }
+
     template <typename T>
     [[nodiscard]] static std::vector<T> Clone(const std::vector<T>& list) {
         return list;

@@ -19,7 +19,7 @@
 #include "model/config/StationConfigVO.hpp"
 #include "model/player/PlayerTestFixture.hpp"
 #include "model/player/SaveLoadStrings.hpp"
-#include "model/runtime/IUpgradeableRuntimeVO.hpp"
+#include "model/runtime/StationRuntimeVO.hpp"
 #include "support/ResourceFolder.hpp"
 #include "toolkit/InjectionException.hpp"
 
@@ -29,15 +29,11 @@ namespace {
 using engine::LogLevel;
 using Keys = SaveLoadStrings;
 
-class UpgradeableStation : public IUpgradeableRuntimeVO {
-public:
-    explicit UpgradeableStation(std::string id) : id(std::move(id)) {}
-    [[nodiscard]] const std::string& RuntimeId() const override { return id; }
-    [[nodiscard]] quarry::EntityType EntityType() const override { return quarry::EntityType::Station; }
-
-private:
-    std::string id;
-};
+[[nodiscard]] std::shared_ptr<StationRuntimeVO> UpgradeableStation(std::string runtimeId) {
+    auto station = std::make_shared<StationRuntimeVO>();
+    station->SetRuntimeId(std::move(runtimeId));
+    return station;
+}
 
 class PlayerModelTest : public testing_player::PlayerTestFixture {
 protected:
@@ -78,7 +74,7 @@ protected:
         const auto stationRecord = model.AddPlayerEntityData<PlayerStationData>(station, placement);
         stationRecord->SetCardConfigId("manager_a");
         placed.station = stationRecord->runtimeId;
-        model.UpgradePlayerEntityData(UpgradeableStation(placed.station), 1);
+        model.UpgradePlayerEntityData(*UpgradeableStation(placed.station), 1);
         placed.rock = model.AddPlayerEntityData<PlayerResourceData>(rock, rockPlacement)->runtimeId;
         placed.agent = model.AddPlayerEntityData<PlayerAgentData>(station, placement)->runtimeId;
         placed.gate = model.AddPlayerEntityData<PlayerGateData>(gate, placement)->runtimeId;

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "model/views/IAgentView.hpp"
+#include "model/views/IEntityView.hpp"
+#include "model/views/IForgeView.hpp"
+#include "model/views/IGateView.hpp"
+#include "model/views/IResourceView.hpp"
+#include "model/views/IStationView.hpp"
+
+namespace quarry::testing_model {
+
+/// A view of any entity kind without a scene: it keeps what it is told (ids, name, level) and moves nowhere.
+class FakeEntityView final : public IEntityView,
+                             public IStationView,
+                             public IResourceView,
+                             public IGateView,
+                             public IForgeView,
+                             public IAgentView {
+public:
+    // --- Node ---
+    [[nodiscard]] Vector2Int NodeSize() const override { return {1, 1}; }
+    [[nodiscard]] engine::Transform& transform() const override {
+        throw std::logic_error("FakeEntityView stands in no scene and has no transform");
+    }
+    void InitNode() override {}
+    [[nodiscard]] Vector2Int GetNodeId() const override { return nodeId; }
+    void CalculateNodeId() override {}
+    [[nodiscard]] engine::Vector3 GetCenterPosition() const override { return {}; }
+    [[nodiscard]] const std::vector<std::shared_ptr<LocalNode>>& GetLocalNodeList() const override {
+        return localNodes;
+    }
+    [[nodiscard]] std::optional<Vector2Int> GetNeighbourNodeId(Direction direction) const override {
+        static_cast<void>(direction);
+        return std::nullopt;
+    }
+
+    // --- Entity ---
+    void Initialize() override {}
+    [[nodiscard]] const std::string& GetConfigId() const override { return configId; }
+    void SetConfigId(std::string value) override { configId = std::move(value); }
+    [[nodiscard]] const std::string& GetRuntimeId() const override { return runtimeId; }
+    void SetRuntimeId(std::string value) override { runtimeId = std::move(value); }
+    void SetName(std::string value) override { name = std::move(value); }
+    [[nodiscard]] std::int32_t GetLevel() const override { return level; }
+    void SetLevel(std::int32_t value) override { level = value; }
+    [[nodiscard]] EntityType GetEntityType() const override { return EntityType::Station; }
+    void UpgradeLevel(std::int32_t value) override { level = value; }
+    std::shared_ptr<engine::Tween> SetNodeSmooth(const std::shared_ptr<Node>& node, float duration) override {
+        static_cast<void>(node);
+        static_cast<void>(duration);
+        return nullptr;
+    }
+    void SetNodeInstant(const std::shared_ptr<Node>& node) override { static_cast<void>(node); }
+    [[nodiscard]] std::shared_ptr<NodeMovementInfoContainer> GetMovementInfoContainer(
+        std::optional<Vector2Int> newNodeId) const override {
+        static_cast<void>(newNodeId);
+        return nullptr;
+    }
+    [[nodiscard]] std::shared_ptr<NodeMovementData> GetMovementData(
+        std::optional<Vector2Int> newNodeId) const override {
+        static_cast<void>(newNodeId);
+        return nullptr;
+    }
+
+    // --- Rock ---
+    [[nodiscard]] quarry::ResourceType ResourceType() const override { return quarry::ResourceType::Normal; }
+
+    std::string configId;
+    std::string runtimeId;
+    std::string name;
+    std::int32_t level = 0;
+    Vector2Int nodeId;
+
+private:
+    std::vector<std::shared_ptr<LocalNode>> localNodes;
+};
+
+}  // namespace quarry::testing_model
