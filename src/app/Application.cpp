@@ -14,6 +14,7 @@
 #include "app/StateFile.hpp"
 #include "app/StopSignals.hpp"
 #include "app/WallClockSetting.hpp"
+#include "engine/files/Files.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
 #include "engine/log/FileLogSink.hpp"
 #include "engine/log/Log.hpp"
@@ -22,15 +23,17 @@
 #include "engine/loop/HeadlessLoop.hpp"
 #include "engine/platform/DeviceInfo.hpp"
 #include "engine/resources/ComponentRegistry.hpp"
+#include "engine/resources/Resources.hpp"
 #include "engine/storage/FileLock.hpp"
 #include "engine/storage/PreferencesStore.hpp"
 #include "engine/storage/SaveBatch.hpp"
 #include "engine/storage/SaveDatabase.hpp"
 #include "engine/storage/SaveStore.hpp"
 #include "engine/time/SystemWallClock.hpp"
-#include "framework/context/FrameworkComponents.hpp"
+#include "engine/web/WebClient.hpp"
 #include "model/config/ConfigDataSet.hpp"
 #include "model/config/ConfigDataValidator.hpp"
+#include "startup/GameComponents.hpp"
 
 namespace quarry {
 
@@ -159,8 +162,13 @@ void Application::RunEngine() {
                           "running until stopped, paced to 60 frames per second: press Ctrl+C, or send "
                           "SIGTERM or SIGHUP");
     }
+    engine::Resources::SetRoot(options.contentDir / "Resources");
     engine::Engine engine(settings);
-    FrameworkComponents::Register(engine::ComponentRegistry::Shared());
+    const engine::Files files(options.dataDir, options.contentDir);
+    engine::WebClient webClient(engine, options.contentDir);
+    // The shared registry lives as long as the process, so the game's types go into it once, however many runs.
+    static const bool isRegistered = (GameComponents::Register(engine::ComponentRegistry::Shared()), true);
+    (void)isRegistered;
     if (inputScript) {
         engine.GetInput().SetSource(inputScript->MakeSource(engine));
     }

@@ -59,6 +59,7 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
                    "Stop after N frames, run as fast as possible (without it: run until stopped, paced to real time)");
     app.add_flag("--realtime", options.realtime, "Pace headless frames to 60 per second");
     app.add_option("--data-dir", options.dataDir, "Folder for the save file and the log");
+    app.add_option("--content-dir", options.contentDir, "The shipped folder: resources and seed bundles");
     AddWholeNumber(app, "--seed", options.seed, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(),
                    "Fix every random draw, GUIDs included");
     app.add_option("--wall-clock", options.wallClock,

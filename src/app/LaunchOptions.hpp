@@ -13,6 +13,8 @@ struct LaunchOptions {
     std::optional<std::int64_t> frames;
     bool realtime = false;
     std::filesystem::path dataDir;
+    /// The shipped folder: resources under "Resources", seed bundles under "assetbundles".
+    std::filesystem::path contentDir = QUARRY_CONTENT_DIR;
     std::optional<std::uint64_t> seed;
     /// "YYYY-MM-DDThh:mm:ss" or an offset from now such as "+12h"; empty for the machine's clock.
     std::string wallClock;

@@ -1,6 +1,7 @@
 # Third-party libraries of the engine (only src/engine/sdl/ may use SDL, through its own target).
 find_package(nlohmann_json 3 REQUIRED)
 find_package(SQLite3 REQUIRED)
-target_link_libraries(quarry_engine PUBLIC nlohmann_json::nlohmann_json SQLite::SQLite3)
+find_package(CURL REQUIRED)
+target_link_libraries(quarry_engine PUBLIC nlohmann_json::nlohmann_json SQLite::SQLite3 CURL::libcurl)
 target_compile_definitions(quarry_engine PUBLIC QUARRY_VERSION="${QUARRY_VERSION_STRING}"
-                                                QUARRY_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
+                                                QUARRY_CONTENT_DIR="${QUARRY_SHIPPED_DIR}")

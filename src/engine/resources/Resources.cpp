@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.hpp"
 #include "engine/loop/Engine.hpp"
+#include "engine/loop/NextFrameStart.hpp"
 #include "engine/resources/ResourceRequest.hpp"
 
 namespace engine {
@@ -35,13 +36,7 @@ std::optional<std::string> Resources::Load(std::string_view path) {
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
     auto request = std::make_shared<ResourceRequest>(std::string(path));
-    Engine& engine = Engine::Current();
-    // A hook added now first runs in the next frame, even when this call comes from a hook of the same phase.
-    auto hookId = std::make_shared<Engine::ListenerId>(0);
-    *hookId = engine.AddFrameHook(FramePhase::InputPoll, [request, hookId, &engine] {
-        engine.RemoveFrameHook(*hookId);
-        request->Complete(Load(request->Path()));
-    });
+    RunAtNextFrameStart(Engine::Current(), [request] { request->Complete(Load(request->Path())); });
     return request;
 }
 

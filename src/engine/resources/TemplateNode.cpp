@@ -24,8 +24,9 @@ struct Reader {
     const nlohmann::json& object;
     std::string_view origin;
     std::string path;
+    std::vector<std::string>* problems;
 
-    void Report(std::string_view message) const { TemplateNode::Report(origin, path, message); }
+    void Report(std::string_view message) const { TemplateNode::Report(origin, path, message, problems); }
 
     /// The member when it is present and of the right kind; a wrong kind is reported.
     [[nodiscard]] const nlohmann::json* Member(const char* key, bool (nlohmann::json::*isKind)() const noexcept,
@@ -86,7 +87,7 @@ struct Reader {
         }
         for (const nlohmann::json& child : *list) {
             if (child.is_object()) {
-                node.children.push_back(TemplateNode::Parse(child, origin, path));
+                node.children.push_back(TemplateNode::Parse(child, origin, path, problems));
             } else {
                 Report("a child is not an object; skipped");
             }
@@ -100,13 +101,14 @@ std::string PathOf(std::string_view parentPath, const std::string& name) {
 
 }  // namespace
 
-TemplateNode TemplateNode::Parse(const nlohmann::json& object, std::string_view origin, std::string_view parentPath) {
+TemplateNode TemplateNode::Parse(const nlohmann::json& object, std::string_view origin, std::string_view parentPath,
+                                 std::vector<std::string>* problems) {
     TemplateNode node;
-    const Reader parent{object, origin, std::string(parentPath)};
+    const Reader parent{object, origin, std::string(parentPath), problems};
     if (const nlohmann::json* name = parent.Member("name", &nlohmann::json::is_string, "is not a text; left empty")) {
         node.name = name->get<std::string>();
     }
-    const Reader reader{object, origin, PathOf(parentPath, node.name)};
+    const Reader reader{object, origin, PathOf(parentPath, node.name), problems};
     reader.ReportUnknownMembers();
     if (const nlohmann::json* active =
             reader.Member("active", &nlohmann::json::is_boolean, "is not true or false; the object stays active")) {
@@ -133,9 +135,14 @@ std::optional<nlohmann::json> TemplateNode::ReadDocument(std::string_view text, 
     return json;
 }
 
-void TemplateNode::Report(std::string_view origin, std::string_view path, std::string_view message) {
+void TemplateNode::Report(std::string_view origin, std::string_view path, std::string_view message,
+                          std::vector<std::string>* problems) {
     const std::string where = path.empty() ? std::string(origin) : std::string(origin) + ": " + std::string(path);
-    Log::Error("Template", where + ": " + std::string(message));
+    if (problems) {
+        problems->push_back(where + ": " + std::string(message));
+    } else {
+        Log::Error("Template", where + ": " + std::string(message));
+    }
 }
 
 }  // namespace engine

@@ -45,6 +45,7 @@ std::size_t ConfigDataValidator::Run() {
     CheckLevelIndices();
     CheckLevels();
     CheckStationCards();
+    CheckForgeCards();
     CheckGifts();
     CheckUpgradeTables();
     CheckChestRewards();
@@ -289,6 +290,20 @@ void ConfigDataValidator::CheckStationCards() {
             Report("there are " + std::to_string(count) + " station cards of station type " + Number(stationType) +
                    " and card type " + Number(cardType) + "; the stations placed need exactly one");
         }
+    }
+}
+
+void ConfigDataValidator::CheckForgeCards() {
+    if (!data.cards) {
+        return;
+    }
+    // Every forge is given this card when the player owns it.
+    const auto& cards = data.cards->dict.Values();
+    const auto count = std::count_if(cards.begin(), cards.end(), [](const auto& card) {
+        return card->assigneeType == EntityType::Forge && card->type == CardType::Common;
+    });
+    if (count != 1) {
+        Report("there are " + std::to_string(count) + " Common forge cards; the forge needs exactly one");
     }
 }
 

@@ -14,9 +14,9 @@
 namespace quarry {
 
 /// Checks the loaded configuration against the rules the game relies on (levels reachable and finishable,
-/// placements on their grid, agent levels without gaps, cards and gifts that exist, ascending upgrade rows,
-/// unique ids, references that resolve). Bad data is reported, never repaired: one error line per broken rule,
-/// and the game goes on with its lookups' own fallbacks.
+/// placements on their grid, agent levels without gaps, cards and gifts that exist, exactly one Common forge card,
+/// ascending upgrade rows, unique ids, references that resolve). Bad data is reported, never repaired: one error
+/// line per broken rule, and the game goes on with its lookups' own fallbacks.
 class ConfigDataValidator {
 public:
     explicit ConfigDataValidator(const ConfigDataSet& data);
@@ -34,6 +34,7 @@ private:
     void CheckPlacements(const LevelVO& level, std::int64_t firstRow);
     void CheckResourcePlacements(const LevelVO& level);
     void CheckStationCards();
+    void CheckForgeCards();
     void CheckGifts();
     void CheckUpgradeRows(std::string_view tableName, const std::vector<EntityUpgradeData>& rows);
     void CheckUpgradeTables();

@@ -2,33 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/log/CaptureLogSink.hpp"
 #include "engine/resources/Template.hpp"
+#include "model/support/InMemoryAssetBundle.hpp"
 
 namespace quarry {
 namespace {
 
 using engine::LogLevel;
 
-class FakeBundle : public IAssetBundle {
-public:
-    std::shared_ptr<const engine::Template> LoadTemplate(std::string_view name) override {
-        return name == "agent_bubble" ? engine::Template::Parse(R"({"name": "agent_bubble"})", "test") : nullptr;
-    }
-    void Unload(bool unloadAllLoadedObjects) override { unloadedWithObjects = unloadAllLoadedObjects; }
-
-    std::optional<bool> unloadedWithObjects;
-};
+/// A bundle holding one template, "agent_bubble".
+std::shared_ptr<testing_model::InMemoryAssetBundle> BubbleBundle() {
+    return std::make_shared<testing_model::InMemoryAssetBundle>(
+        std::map<std::string, std::string, std::less<>>{{"agent_bubble", R"({"name": "agent_bubble"})"}});
+}
 
 TEST(AssetBundleListModelTest, RegisteringABundleSaysWhichKind) {
     const engine::CaptureLogSink log;
     AssetBundleListModel model;
 
-    model.AddAssetBundleVO(std::make_shared<FakeBundle>(), AssetBundleType::Shared);
+    model.AddAssetBundleVO(BubbleBundle(), AssetBundleType::Shared);
 
     EXPECT_TRUE(log.HasLine(LogLevel::Info, "AssetBundleListModel => Asset bundled Added! Shared"));
     EXPECT_EQ(model.GetAssetBundleVO(AssetBundleType::Shared)->assetType, AssetBundleType::Shared);
@@ -37,7 +35,7 @@ TEST(AssetBundleListModelTest, RegisteringABundleSaysWhichKind) {
 
 TEST(AssetBundleListModelTest, BundleCountsAsLoadedOnceATemplateIsTakenFromIt) {
     AssetBundleListModel model;
-    model.AddAssetBundleVO(std::make_shared<FakeBundle>(), AssetBundleType::Shared);
+    model.AddAssetBundleVO(BubbleBundle(), AssetBundleType::Shared);
     EXPECT_FALSE(model.IsAssetBundleLoaded(AssetBundleType::Shared));
 
     const auto asset = model.GetAssetBundleVO(AssetBundleType::Shared)->LoadAsset("agent_bubble");
@@ -49,7 +47,7 @@ TEST(AssetBundleListModelTest, BundleCountsAsLoadedOnceATemplateIsTakenFromIt) {
 
 TEST(AssetBundleListModelTest, MissingTemplateGivesNothingAndAnErrorLine) {
     const engine::CaptureLogSink log;
-    AssetBundleVO bundle(std::make_shared<FakeBundle>(), AssetBundleType::Shared);
+    AssetBundleVO bundle(BubbleBundle(), AssetBundleType::Shared);
 
     EXPECT_EQ(bundle.LoadAsset("no_such_thing"), nullptr);
 
@@ -58,7 +56,7 @@ TEST(AssetBundleListModelTest, MissingTemplateGivesNothingAndAnErrorLine) {
 
 TEST(AssetBundleListModelTest, UnloadedBundleKeepsItsRecordUntilItGetsANewHandle) {
     AssetBundleListModel model;
-    const auto first = std::make_shared<FakeBundle>();
+    const auto first = BubbleBundle();
     model.AddAssetBundleVO(first, AssetBundleType::StoneAge);
     static_cast<void>(model.GetAssetBundleVO(AssetBundleType::StoneAge)->LoadAsset("agent_bubble"));
 
@@ -70,7 +68,7 @@ TEST(AssetBundleListModelTest, UnloadedBundleKeepsItsRecordUntilItGetsANewHandle
     EXPECT_EQ(first->unloadedWithObjects, true);
     EXPECT_FALSE(model.IsAssetBundleLoaded(AssetBundleType::StoneAge));
 
-    const auto second = std::make_shared<FakeBundle>();
+    const auto second = BubbleBundle();
     model.UpdateAssetBundle(AssetBundleType::StoneAge, second);
     EXPECT_EQ(vo->assetBundle, second);
     model.UpdateAssetBundle(AssetBundleType::MayaAge, second);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "engine/log/CaptureLogSink.hpp"
 #include "engine/resources/Resources.hpp"
 #include "model/config/ConfigJson.hpp"
+#include "model/lookup/CardListModel.hpp"
 
 namespace quarry {
 namespace {
@@ -179,6 +181,24 @@ std::vector<BrokenCase> BrokenCases() {
              data.cards->dict.Add(copy->configId, copy);
          },
          "there are 2 station cards of station type 10 and card type 0; the stations placed need exactly one", 1},
+        {"no Common forge card",
+         [](ConfigDataSet& data) {
+             data.cards = Reread<CD_CardDataList>(CardListModel::kDataPath, [](nlohmann::json& json) {
+                 auto& cards = json["dict"];
+                 cards.erase(
+                     std::remove_if(cards.begin(), cards.end(),
+                                    [](const nlohmann::json& card) { return card["configId"] == "card_forge_common"; }),
+                     cards.end());
+             });
+         },
+         "there are 0 Common forge cards; the forge needs exactly one", kAnyCount},
+        {"two Common forge cards",
+         [](ConfigDataSet& data) {
+             auto copy = std::make_shared<CardConfigVO>(*data.cards->GetCardConfigVO("card_forge_common"));
+             copy->configId = "card_forge_common_2";
+             data.cards->dict.Add(copy->configId, copy);
+         },
+         "there are 2 Common forge cards; the forge needs exactly one", 1},
         {"seven gifts", [](ConfigDataSet& data) { data.spinWheel->list.pop_back(); },
          "there are 7 spin-wheel gifts; the wheel has 8 slots", 1},
         {"only agent gifts can be drawn",

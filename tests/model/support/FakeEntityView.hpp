@@ -9,20 +9,23 @@
 
 #include "model/views/IAgentView.hpp"
 #include "model/views/IEntityView.hpp"
+#include "model/views/IEnvironmentView.hpp"
 #include "model/views/IForgeView.hpp"
 #include "model/views/IGateView.hpp"
+#include "model/views/IMergeable.hpp"
 #include "model/views/IResourceView.hpp"
 #include "model/views/IStationView.hpp"
 
 namespace quarry::testing_model {
 
 /// A view of any entity kind without a scene: it keeps what it is told (ids, name, level) and moves nowhere.
-class FakeEntityView final : public IEntityView,
+class FakeEntityView final : public IEnvironmentView,
                              public IStationView,
                              public IResourceView,
                              public IGateView,
                              public IForgeView,
-                             public IAgentView {
+                             public IAgentView,
+                             public IMergeable {
 public:
     // --- Node ---
     [[nodiscard]] Vector2Int NodeSize() const override { return {1, 1}; }
@@ -68,6 +71,9 @@ public:
         static_cast<void>(newNodeId);
         return nullptr;
     }
+
+    // --- Agent ---
+    void Merge() override {}
 
     // --- Rock ---
     [[nodiscard]] quarry::ResourceType ResourceType() const override { return quarry::ResourceType::Normal; }

@@ -1,0 +1,101 @@
+#include "model/lists/AgentListModel.hpp"
+
+#include <algorithm>
+#include <iterator>
+
+#include "model/config/ConfigDataSet.hpp"
+#include "model/pool/IPoolListModel.hpp"
+#include "model/runtime/AssigneeData.hpp"
+#include "model/views/IEntityView.hpp"
+#include "toolkit/Injector.hpp"
+
+namespace quarry {
+
+void AgentListModel::Inject(toolkit::Injector& injector) {
+    Base::Inject(injector);
+    injector.Get(_poolListModel);
+}
+
+void AgentListModel::PostConstruct() {
+    Base::PostConstruct();
+    LoadConfigData(ConfigDataSet::kAgentDataPath);
+}
+
+std::shared_ptr<AgentRuntimeVO> AgentListModel::AddRuntimeData(std::string_view configId, Vector2Int nodeId,
+                                                               std::string_view runtimeId) {
+    std::shared_ptr<AgentRuntimeVO> agent = Base::AddRuntimeData(configId, nodeId, runtimeId);
+    if (agent) {
+        agent->power = GetConfigVO(configId)->basePower;
+    }
+    return agent;
+}
+
+void AgentListModel::ResetAllEntities(std::int32_t completedLevelIndex) {
+    for (const auto& [node, bubble] : _bubblesDataList) {
+        _poolListModel->ReleasePoolItem(bubble->BubbleView());
+    }
+    _bubblesDataList.clear();
+    Base::ResetAllEntities(completedLevelIndex);
+}
+
+std::shared_ptr<AssigneeData> AgentListModel::GetAssigneeData(std::string_view assignorRuntimeId) const {
+    return GetAssigneeData(GetRuntimeData(assignorRuntimeId));
+}
+
+std::shared_ptr<AssigneeData> AgentListModel::GetAssigneeData(const std::shared_ptr<AgentRuntimeVO>& assignor) const {
+    return assignor ? assignor->GetAssigneeData() : nullptr;
+}
+
+void AgentListModel::UnAssignAllEntities(const UnAssignStep& unAssign) {
+    std::vector<std::shared_ptr<AgentRuntimeVO>> working;
+    std::copy_if(_runtimeData.begin(), _runtimeData.end(), std::back_inserter(working),
+                 [](const std::shared_ptr<AgentRuntimeVO>& agent) { return agent->GetAssigneeData() != nullptr; });
+    // Each step may change the list and other agents' assignments: walk the snapshot, and read each agent's
+    // assignment at its own turn.
+    for (const std::shared_ptr<AgentRuntimeVO>& agent : working) {
+        if (const std::shared_ptr<AssigneeData> assignee = agent->GetAssigneeData()) {
+            unAssign(assignee->entityType, agent);
+        }
+    }
+}
+
+std::optional<std::vector<std::shared_ptr<IMergeable>>> AgentListModel::GetMergeableEntities(
+    const std::shared_ptr<IMergeable>& mergeable) const {
+    const auto view = std::dynamic_pointer_cast<IEntityView>(mergeable);
+    const std::shared_ptr<AgentRuntimeVO> agent = view ? GetRuntimeData(view->GetRuntimeId()) : nullptr;
+    if (!agent) {
+        return std::nullopt;
+    }
+    std::vector<std::shared_ptr<IMergeable>> partners;
+    for (const std::shared_ptr<AgentRuntimeVO>& other : _runtimeData) {
+        if (other->RuntimeId() != agent->RuntimeId() && other->EntityLevel() == agent->EntityLevel()) {
+            if (auto partner = other->GetEntityView<IMergeable>()) {
+                partners.push_back(std::move(partner));
+            }
+        }
+    }
+    return partners;
+}
+
+std::shared_ptr<AgentConfigVO> AgentListModel::GetConfigVOById(std::int32_t level) const {
+    const auto& configs = _configData->dict.Values();
+    const auto found =
+        std::find_if(configs.begin(), configs.end(),
+                     [level](const std::shared_ptr<AgentConfigVO>& config) { return config->level == level; });
+    return found != configs.end() ? *found : nullptr;
+}
+
+std::vector<std::shared_ptr<AgentBubbleRuntimeVO>> AgentListModel::GetAgentBubbleRuntimeVoList() const {
+    std::vector<std::shared_ptr<AgentBubbleRuntimeVO>> bubbles;
+    bubbles.reserve(_bubblesDataList.size());
+    for (const auto& [node, bubble] : _bubblesDataList) {
+        bubbles.push_back(bubble);
+    }
+    return bubbles;
+}
+
+std::shared_ptr<AgentRuntimeVO> AgentListModel::FindAssignor(std::string_view assignorRuntimeId) const {
+    return GetRuntimeData(assignorRuntimeId);
+}
+
+}  // namespace quarry

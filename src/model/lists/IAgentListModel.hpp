@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/config/AgentConfigVO.hpp"
+#include "model/lists/IAssignorModel.hpp"
+#include "model/lists/IMergeableModel.hpp"
+#include "model/lists/INodeEntityBaseModel.hpp"
+#include "model/runtime/AgentBubbleRuntimeVO.hpp"
+#include "model/runtime/AgentRuntimeVO.hpp"
+#include "model/views/IAgentView.hpp"
+
+namespace quarry {
+
+/// The miners of the grid and the unopened bubbles that hold new ones.
+class IAgentListModel : public virtual INodeEntityBaseModel<AgentConfigVO, AgentRuntimeVO, IAgentView>,
+                        public virtual IAssignorModel,
+                        public virtual IMergeableModel {
+public:
+    /// The first agent configuration of that level, in the asset's order.
+    [[nodiscard]] virtual std::shared_ptr<AgentConfigVO> GetConfigVOById(std::int32_t level) const = 0;
+    /// A new list of the bubbles on the grid.
+    [[nodiscard]] virtual std::vector<std::shared_ptr<AgentBubbleRuntimeVO>> GetAgentBubbleRuntimeVoList() const = 0;
+};
+
+}  // namespace quarry

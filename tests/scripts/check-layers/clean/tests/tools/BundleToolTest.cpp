@@ -1,0 +1,2 @@
+#include "support/TempFolder.hpp"
+#include "tools/bundle/BundleTool.hpp"

@@ -1,0 +1,1 @@
+#include "tools/bundle/BundleTool.hpp"

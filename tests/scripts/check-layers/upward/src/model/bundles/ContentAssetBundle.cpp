@@ -1,0 +1,2 @@
+#include "engine/bundles/ContentBundle.hpp"
+#include "tools/bundle/BundleTool.hpp"

@@ -1,0 +1,2 @@
+#include "tools/bundle/BundleTool.hpp"
+#include "app/Application.hpp"
