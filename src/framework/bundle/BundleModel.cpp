@@ -147,7 +147,7 @@ engine::Routine BundleModel::Download(std::shared_ptr<BundleModel> self, Pending
     while (!self->loader->IsCacheReady()) {
         co_await engine::NextFrame();
     }
-    const std::shared_ptr<BundleDownload> download = self->loader->Download(load.data->Path, load.data->Vers);
+    const std::shared_ptr<IBundleDownload> download = self->loader->Download(load.data->Path, load.data->Vers);
     if (download) {
         const std::shared_ptr<const engine::IAsyncOperation> arrival = download;
         co_await engine::WaitForOperation(arrival);
@@ -178,14 +178,14 @@ void BundleModel::CheckQueue() {
     LoadBundleInner(std::move(next));
 }
 
-BundleReadResult BundleModel::ReadDownload(const BundleDownload* download, const BundleLoadData& data) const {
+BundleReadResult BundleModel::ReadDownload(const IBundleDownload* download, const BundleLoadData& data) const {
     if (download == nullptr) {
         return BundleReadResult{nullptr, "the loader started no download"};
     }
-    if (download->Error()) {
-        return BundleReadResult{nullptr, *download->Error()};
+    if (const std::optional<std::string> error = download->Error()) {
+        return BundleReadResult{nullptr, *error};
     }
-    BundleReadResult read = reader->Read(download->Text().value_or(""), data.Path);
+    BundleReadResult read = reader->Read(download->Bytes(), data.Path);
     if (!read.bundle && read.error.empty()) {
         read.error = "the file is no bundle";
     }

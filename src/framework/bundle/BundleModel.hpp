@@ -66,7 +66,7 @@ private:
     void LoadBundleInner(PendingLoad load);
     void CheckQueue();
     /// The bundle in the downloaded file, or why there is none.
-    [[nodiscard]] BundleReadResult ReadDownload(const BundleDownload* download, const BundleLoadData& data) const;
+    [[nodiscard]] BundleReadResult ReadDownload(const IBundleDownload* download, const BundleLoadData& data) const;
     void Refuse(PendingLoad& load, const std::string& error);
     void Store(const std::shared_ptr<BundleLoadData>& data);
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/Object.hpp"
-#include "framework/bundle/BundleDownload.hpp"
+#include "framework/bundle/IBundleDownload.hpp"
 
 namespace quarry {
 
@@ -18,7 +18,7 @@ public:
     virtual void ClearCache() = 0;
     /// Starts fetching the bundle at `url`, from the cache when it holds `version` of it. The download is done
     /// in a later frame, never within this call.
-    [[nodiscard]] virtual std::shared_ptr<BundleDownload> Download(std::string_view url, std::uint32_t version) = 0;
+    [[nodiscard]] virtual std::shared_ptr<IBundleDownload> Download(std::string_view url, std::uint32_t version) = 0;
 };
 
 }  // namespace quarry

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "engine/scene/Object.hpp"
@@ -12,7 +14,7 @@ namespace quarry {
 class IBundleReader : public virtual engine::Object {
 public:
     /// `origin` names the file in messages (its URL).
-    [[nodiscard]] virtual BundleReadResult Read(std::string_view text, std::string_view origin) = 0;
+    [[nodiscard]] virtual BundleReadResult Read(std::span<const std::byte> bytes, std::string_view origin) = 0;
 };
 
 }  // namespace quarry

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,8 +19,24 @@ using testing::IsEmpty;
 
 namespace {
 
-using quarry::BundleDownload;
 using quarry::BundleLoadData;
+
+/// A download or a load of every object that the test finishes by hand.
+class FakeDownload final : public quarry::IBundleDownload {
+public:
+    [[nodiscard]] bool IsDone() const override { return text.has_value() || error.has_value(); }
+    [[nodiscard]] std::span<const std::byte> Bytes() const override {
+        return std::as_bytes(std::span<const char>(text->data(), text->size()));
+    }
+    [[nodiscard]] std::optional<std::string> Error() const override { return error; }
+
+    void Finish(std::string downloaded) { text = std::move(downloaded); }
+    void Fail(std::string reason) { error = std::move(reason); }
+
+private:
+    std::optional<std::string> text;
+    std::optional<std::string> error;
+};
 
 class FixedVersion final : public engine::IDeviceInfo {
 public:
@@ -46,7 +65,7 @@ public:
     }
 
     /// Done once the test finishes it.
-    std::shared_ptr<BundleDownload> allObjects = std::make_shared<BundleDownload>();
+    std::shared_ptr<FakeDownload> allObjects = std::make_shared<FakeDownload>();
 
 private:
     std::string name;
@@ -58,23 +77,26 @@ class FakeLoader final : public quarry::IBundleLoader {
 public:
     [[nodiscard]] bool IsCacheReady() const override { return isReady; }
     void ClearCache() override { ++clears; }
-    [[nodiscard]] std::shared_ptr<BundleDownload> Download(std::string_view url, std::uint32_t version) override {
+    [[nodiscard]] std::shared_ptr<quarry::IBundleDownload> Download(std::string_view url,
+                                                                    std::uint32_t version) override {
         requested.push_back(std::string(url) + " v" + std::to_string(version));
-        downloads.push_back(std::make_shared<BundleDownload>());
+        downloads.push_back(std::make_shared<FakeDownload>());
         return downloads.back();
     }
 
     bool isReady = true;
     int clears = 0;
     std::vector<std::string> requested;
-    std::vector<std::shared_ptr<BundleDownload>> downloads;
+    std::vector<std::shared_ptr<FakeDownload>> downloads;
 };
 
 /// A file "bundle <name>" is a bundle; anything else is refused.
 class FakeReader final : public quarry::IBundleReader {
 public:
     explicit FakeReader(std::vector<std::string>& journal) : journal(journal) {}
-    [[nodiscard]] quarry::BundleReadResult Read(std::string_view text, std::string_view /*origin*/) override {
+    [[nodiscard]] quarry::BundleReadResult Read(std::span<const std::byte> bytes,
+                                                std::string_view /*origin*/) override {
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         constexpr std::string_view kPrefix = "bundle ";
         if (!text.starts_with(kPrefix)) {
             return {nullptr, "not a bundle file"};
