@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/files/Files.hpp"
 #include "engine/log/CaptureLogSink.hpp"
 #include "support/TempFolder.hpp"
 
@@ -39,7 +41,8 @@ class SaveSystemTest : public testing::Test {
 protected:
     support::TempFolder root;
     std::filesystem::path dataFolder = root.Path() / "data";
-    quarry::SaveSystem<MinerSave> saves{dataFolder};
+    std::shared_ptr<engine::Files> files = std::make_shared<engine::Files>(dataFolder, root.Path() / "shipped");
+    quarry::SaveSystem<MinerSave> saves{files};
     engine::CaptureLogSink log;
 
     void SetUp() override { std::filesystem::create_directories(dataFolder); }
@@ -86,7 +89,7 @@ TEST_F(SaveSystemTest, AFileThatIsNoSaveGivesNothingAfterOneErrorLine) {
 }
 
 TEST_F(SaveSystemTest, AWriteIntoAMissingFolderFailsWithOneErrorLine) {
-    const quarry::SaveSystem<MinerSave> nowhere(root.Path() / "absent");
+    const quarry::SaveSystem<MinerSave> nowhere(std::make_shared<engine::Files>(root.Path() / "absent", root.Path()));
 
     EXPECT_FALSE(nowhere.Save({"Digger", 1, {}}, "miner"));
     EXPECT_EQ(log.CountOf(engine::LogLevel::Error), 1u);
