@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AllocationCounter.hpp"
+#include "UiRects.hpp"
 #include "engine/loop/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Button.hpp"
@@ -16,18 +17,6 @@ namespace {
 
 constexpr int kPanels = 50;
 constexpr int kGraphicsPerPanel = 10;
-
-std::shared_ptr<engine::GameObject> AddRect(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
-                                            engine::Vector2 size) {
-    auto object = parent.CreateChild(name);
-    const auto rect = object->AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    rect->SetPivot({0, 0});
-    rect->SetSize(size);
-    rect->SetAnchoredPosition(at);
-    return object;
-}
 
 /// 500 graphics on one canvas: 50 panels of 200 x 150 pixels in a 5 x 10 grid, each an image with five buttons
 /// (an image and a caption each) and three labels, a third of them without the raycast flag.

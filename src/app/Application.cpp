@@ -24,6 +24,9 @@
 #include "engine/platform/DeviceInfo.hpp"
 #include "engine/resources/ComponentRegistry.hpp"
 #include "engine/resources/Resources.hpp"
+#include "engine/sdl/GameWindow.hpp"
+#include "engine/sdl/Screenshots.hpp"
+#include "engine/sdl/WindowLoop.hpp"
 #include "engine/storage/FileLock.hpp"
 #include "engine/storage/PreferencesStore.hpp"
 #include "engine/storage/SaveBatch.hpp"
@@ -107,11 +110,11 @@ int Application::RunWithStores() {
             return code;
         }
     }
-    RunEngine();
+    const bool isEveryPictureWritten = RunEngine();
     if (options.dumpState && !DumpState(save, preferences)) {
         return kExitOutputNotWritten;
     }
-    return kExitOk;
+    return isEveryPictureWritten ? kExitOk : kExitOutputNotWritten;
 }
 
 int Application::ImportState(engine::SaveStore& save, engine::PreferencesStore& preferences) const {
@@ -144,7 +147,7 @@ int Application::ImportState(engine::SaveStore& save, engine::PreferencesStore& 
     return batch.Commit() ? kExitOk : kExitBadDataFolder;
 }
 
-void Application::RunEngine() {
+bool Application::RunEngine() {
     engine::EngineSettings settings;
     settings.seed = options.seed;
     settings.steppedClocks = true;
@@ -152,16 +155,7 @@ void Application::RunEngine() {
         settings.wallClockStart = WallClockSetting::Resolve(options.wallClock, engine::SystemWallClock().Now());
     }
     engine::Log::Info(kSender, "Quarry " + engine::DeviceInfo().ApplicationVersion() + " starting");
-    if (!options.headless) {
-        engine::Log::Info(kSender, "no window support yet: running headless");
-    }
-    // A run nobody limits would otherwise spin a core at full speed for as long as it lasts.
-    const bool isUnlimited = !options.frames;
-    if (isUnlimited) {
-        engine::Log::Info(kSender,
-                          "running until stopped, paced to 60 frames per second: press Ctrl+C, or send "
-                          "SIGTERM or SIGHUP");
-    }
+    std::unique_ptr<engine::GameWindow> window = options.headless ? nullptr : OpenWindow();
     engine::Resources::SetRoot(options.contentDir / "Resources");
     engine::Engine engine(settings);
     const engine::Files files(options.dataDir, options.contentDir);
@@ -172,11 +166,52 @@ void Application::RunEngine() {
     if (inputScript) {
         engine.GetInput().SetSource(inputScript->MakeSource(engine));
     }
+    if (options.windowSize) {
+        engine.GetDisplay().SetPixelSize(options.windowSize->width, options.windowSize->height);
+    }
+    std::optional<engine::Screenshots> screenshots;
+    if (!options.screenshot.empty()) {
+        screenshots.emplace(engine, engine::ScreenshotPlan{options.screenshot,
+                                                           {options.screenshotAt.begin(), options.screenshotAt.end()},
+                                                           options.frames});
+    }
     // Broken configuration is reported once, up front; the game still runs on the lookups' own fallbacks.
     ConfigDataValidator(ConfigDataSet::LoadAll()).Run();
-    const std::int64_t frames = engine::HeadlessLoop::Run(engine, options.frames, options.realtime || isUnlimited,
-                                                          StopSignals::StopRequested());
+    const std::int64_t frames = window ? RunInWindow(engine, *window) : RunHeadless(engine);
     engine::Log::Info(kSender, "stopped after " + std::to_string(frames) + " frames");
+    return !screenshots || screenshots->AllWritten();
+}
+
+std::unique_ptr<engine::GameWindow> Application::OpenWindow() const {
+    engine::GameWindow::Opened opened =
+        engine::GameWindow::Open(options.windowSize.value_or(engine::GameWindow::kDefaultSize));
+    if (!opened.window) {
+        engine::Log::Warning(kSender, "cannot open a window (" + opened.failure + "); running headless");
+    }
+    return std::move(opened.window);
+}
+
+std::int64_t Application::RunInWindow(engine::Engine& engine, engine::GameWindow& window) const {
+    engine::WindowLoop loop(engine, window);
+    if (!inputScript) {
+        loop.TakeInputFromWindow();
+    }
+    if (!options.frames) {
+        engine::Log::Info(kSender, "running until the window is closed, or until stopped by Ctrl+C, SIGTERM or SIGHUP");
+    }
+    return loop.Run(options.frames, StopSignals::StopRequested());
+}
+
+std::int64_t Application::RunHeadless(engine::Engine& engine) const {
+    // A run nobody limits would otherwise spin a core at full speed for as long as it lasts.
+    const bool isUnlimited = !options.frames;
+    if (isUnlimited) {
+        engine::Log::Info(kSender,
+                          "running until stopped, paced to 60 frames per second: press Ctrl+C, or send "
+                          "SIGTERM or SIGHUP");
+    }
+    return engine::HeadlessLoop::Run(engine, options.frames, options.realtime || isUnlimited,
+                                     StopSignals::StopRequested());
 }
 
 bool Application::DumpState(const engine::SaveStore& save, const engine::PreferencesStore& preferences) const {

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "app/InputScript.hpp"
 #include "app/LaunchOptions.hpp"
 #include "engine/storage/Fwd.hpp"
+
+namespace engine {
+class Engine;
+class GameWindow;
+}  // namespace engine
 
 namespace quarry {
 
@@ -25,7 +32,13 @@ private:
     int RunWithStores();
     /// Writes the state file into the stores, all of it or (on a bad file, a busy store or a stop signal) none.
     [[nodiscard]] int ImportState(engine::SaveStore& save, engine::PreferencesStore& preferences) const;
-    void RunEngine();
+    /// Runs the frames in a window, or headless when asked or when no window opens; false when a screenshot could
+    /// not be written.
+    [[nodiscard]] bool RunEngine();
+    /// Nothing, after one warning line, when no window can open.
+    [[nodiscard]] std::unique_ptr<engine::GameWindow> OpenWindow() const;
+    std::int64_t RunInWindow(engine::Engine& engine, engine::GameWindow& window) const;
+    std::int64_t RunHeadless(engine::Engine& engine) const;
     [[nodiscard]] bool DumpState(const engine::SaveStore& save, const engine::PreferencesStore& preferences) const;
 
     LaunchOptions options;

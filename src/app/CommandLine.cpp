@@ -9,6 +9,7 @@
 #include "app/ExitCode.hpp"
 #include "app/WallClockSetting.hpp"
 #include "app/WholeNumber.hpp"
+#include "app/WindowSizeSetting.hpp"
 #include "engine/platform/DeviceInfo.hpp"
 #include "engine/time/SystemWallClock.hpp"
 
@@ -31,9 +32,29 @@ CLI::Option* AddWholeNumber(CLI::App& app, const std::string& name, std::optiona
     return app.add_option_function<std::string>(name, read, description)->type_name("N");
 }
 
+/// A whole-number option that may be given several times; every value is kept, in order.
+CLI::Option* AddWholeNumbers(CLI::App& app, const std::string& name, std::vector<std::int64_t>& target,
+                             std::int64_t min, std::int64_t max, const std::string& description) {
+    const auto read = [&target, name, min, max](const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) {
+            const std::optional<std::int64_t> value = WholeNumber::Parse(text, min, max);
+            if (!value) {
+                throw CLI::ValidationError(name,
+                                           WholeNumber::Expectation(std::to_string(min), std::to_string(max), text));
+            }
+            target.push_back(*value);
+        }
+    };
+    return app.add_option_function<std::vector<std::string>>(name, read, description)->type_name("N");
+}
+
 std::string CheckWallClock(const std::string& text) {
     const bool isValid = WallClockSetting::Resolve(text, engine::SystemWallClock().Now()).has_value();
     return isValid ? std::string() : WallClockSetting::Expectation(text);
+}
+
+std::string CheckWindowSize(const std::string& text) {
+    return WindowSizeSetting::Parse(text) ? std::string() : WindowSizeSetting::Expectation(text);
 }
 
 }  // namespace
@@ -73,6 +94,17 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
         ->check(CLI::ExistingFile);
     app.add_option("--script", options.script,
                    "Play the pointer, control and key events of a JSON file at their frames");
+    app.add_option_function<std::string>(
+           "--window", [&options](const std::string& text) { options.windowSize = WindowSizeSetting::Parse(text); },
+           "Size of the window, and of the display in a headless run, in pixels (default: 540x960 for the window)")
+        ->type_name("WxH")
+        ->check(CheckWindowSize);
+    CLI::Option* screenshot = app.add_option("--screenshot", options.screenshot,
+                                             "Write the last frame to a PNG file, drawn offscreen (no display needed)");
+    AddWholeNumbers(app, "--screenshot-at", options.screenshotAt, std::int64_t{1},
+                    std::numeric_limits<std::int64_t>::max(),
+                    "Also write frame N, to the --screenshot file with -N before its extension (repeatable)")
+        ->needs(screenshot);
 
     try {
         app.parse(argc, argv);

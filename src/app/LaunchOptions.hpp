@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/sdl/PixelSize.hpp"
 
 namespace quarry {
 
@@ -24,6 +27,12 @@ struct LaunchOptions {
     std::filesystem::path importState;
     /// A scripted input file played from the first frame; empty for none.
     std::filesystem::path script;
+    /// The window's size, and the display's in a headless run; nothing for the default.
+    std::optional<engine::PixelSize> windowSize;
+    /// The PNG file the last frame is written to; empty for none.
+    std::filesystem::path screenshot;
+    /// Frames also written, each to the screenshot's name with its number added.
+    std::vector<std::int64_t> screenshotAt;
 };
 
 }  // namespace quarry

@@ -39,7 +39,8 @@ private:
 
 TEST(CommandLineTest, ReadsEveryOption) {
     const auto result = ParseArgs({"--headless", "--frames", "600", "--realtime", "--data-dir", "/tmp/q", "--seed",
-                                   "42", "--wall-clock", "2026-01-02T03:04:05"});
+                                   "42", "--wall-clock", "2026-01-02T03:04:05", "--window", "600x800", "--screenshot",
+                                   "shot.png", "--screenshot-at", "3", "--screenshot-at", "120"});
     ASSERT_TRUE(result.options);
     EXPECT_TRUE(result.options->headless);
     EXPECT_EQ(result.options->frames, 600);
@@ -47,6 +48,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(result.options->dataDir, "/tmp/q");
     EXPECT_EQ(result.options->seed, 42u);
     EXPECT_EQ(result.options->wallClock, "2026-01-02T03:04:05");
+    EXPECT_EQ(result.options->windowSize, (engine::PixelSize{600, 800}));
+    EXPECT_EQ(result.options->screenshot, "shot.png");
+    EXPECT_EQ(result.options->screenshotAt, (std::vector<std::int64_t>{3, 120}));
 }
 
 TEST(CommandLineTest, NumbersAtTheEdgesOfTheirRangesAreTaken) {
@@ -59,6 +63,8 @@ TEST(CommandLineTest, NumbersAtTheEdgesOfTheirRangesAreTaken) {
     EXPECT_EQ(ParseArgs({"--wall-clock", "0001-01-01T00:00:00"}).options->wallClock, "0001-01-01T00:00:00");
     EXPECT_FALSE(ParseArgs({}).options->frames);
     EXPECT_FALSE(ParseArgs({}).options->seed);
+    EXPECT_EQ(ParseArgs({"--window", "1x16384"}).options->windowSize, (engine::PixelSize{1, 16384}));
+    EXPECT_FALSE(ParseArgs({}).options->windowSize);
 }
 
 TEST(CommandLineTest, NumbersOutOfRangeAreRefusedWithCodeTwoAndSayWhatWasExpected) {
@@ -68,6 +74,9 @@ TEST(CommandLineTest, NumbersOutOfRangeAreRefusedWithCodeTwoAndSayWhatWasExpecte
     };
     const std::string frames = "--frames: expected a whole number from 1 to 9223372036854775807, got ";
     const std::string seed = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
+    const std::string window =
+        "--window: expected WIDTHxHEIGHT in pixels, each a whole number from 1 to 16384, such as 540x960, got ";
+    const std::string screenshotAt = "--screenshot-at: expected a whole number from 1 to 9223372036854775807, got ";
     const std::string wallClock =
         "--wall-clock: expected a local time YYYY-MM-DDThh:mm:ss from the year 1 on, or an offset from now of at most "
         "100 years such as +12h, -30m or +2d, got ";
@@ -84,9 +93,15 @@ TEST(CommandLineTest, NumbersOutOfRangeAreRefusedWithCodeTwoAndSayWhatWasExpecte
         {{"--wall-clock", "+36526d"}, wallClock + R"("+36526d")"},
         {{"--wall-clock", "-3153600000d"}, wallClock + R"("-3153600000d")"},
         {{"--wall-clock", "0000-12-31T23:59:59"}, wallClock + R"("0000-12-31T23:59:59")"},
+        {{"--window", "wide"}, window + R"("wide")"},
+        {{"--window", "540x"}, window + R"("540x")"},
+        {{"--window", "0x960"}, window + R"("0x960")"},
+        {{"--window", "540x16385"}, window + R"("540x16385")"},
+        {{"--window", "540x960x2"}, window + R"("540x960x2")"},
+        {{"--screenshot", "a.png", "--screenshot-at", "0"}, screenshotAt + R"("0")"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.args[0]) + " " + c.args[1]);
+        SCOPED_TRACE(std::string(c.args[0]) + " " + c.args.back());
         const ErrorOutput errors;
         const auto result = ParseArgs(c.args);
         EXPECT_FALSE(result.options);
@@ -96,9 +111,10 @@ TEST(CommandLineTest, NumbersOutOfRangeAreRefusedWithCodeTwoAndSayWhatWasExpecte
 }
 
 TEST(CommandLineTest, BadCommandLinesEndWithCodeTwo) {
-    const std::array<std::vector<const char*>, 2> cases{{
+    const std::array<std::vector<const char*>, 3> cases{{
         {"--wall-clock", "tomorrow"},
         {"--no-such-flag"},
+        {"--screenshot-at", "3"},
     }};
     for (const auto& args : cases) {
         SCOPED_TRACE(args[0]);

@@ -106,6 +106,12 @@ const std::array kOutcomes{
                 "cannot write the state dump to stdout: No space left on device", ""},
     OutcomeCase{"a dump to a closed stdout", [](RunSetup& s) { DumpTo(s, ChildOutput::Closed); }, 4,
                 "cannot write the state dump to stdout", ""},
+    OutcomeCase{"a screenshot into a folder that does not exist",
+                [](RunSetup& s) {
+                    WriteSave(s);
+                    s.arguments = {"--screenshot", (s.folder.Path() / "no-such-folder" / "shot.png").string()};
+                },
+                4, "Screenshot => cannot write ", ""},
     OutcomeCase{"a write-protected save.db",
                 [](RunSetup& s) {
                     WriteSave(s);

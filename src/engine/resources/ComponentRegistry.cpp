@@ -7,6 +7,8 @@
 #include "engine/animation/ParticleEffect.hpp"
 #include "engine/animation/Timeline.hpp"
 #include "engine/camera/Camera.hpp"
+#include "engine/render/ShapeRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -37,6 +39,8 @@ void ComponentRegistry::RegisterEngineComponents() {
     Register<ParticleEffect>("ParticleEffect");
     Register<Timeline>("Timeline");
     Register<BlendShapes>("BlendShapes");
+    Register<ShapeRenderer>("ShapeRenderer");
+    Register<SpriteRenderer>("SpriteRenderer");
 }
 
 void ComponentRegistry::Register(std::string typeName, Factory factory) {

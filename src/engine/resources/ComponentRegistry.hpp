@@ -20,7 +20,8 @@ public:
     [[nodiscard]] static ComponentRegistry& Shared();
 
     /// The engine's components under their class names: "Canvas", "RectTransform", "CanvasGroup", "Image",
-    /// "Text", "Button", "Camera", "Animator", "ParticleEffect", "Timeline", "BlendShapes".
+    /// "Text", "Button", "Camera", "Animator", "ParticleEffect", "Timeline", "BlendShapes", "ShapeRenderer",
+    /// "SpriteRenderer".
     void RegisterEngineComponents();
 
     /// Warning: a name is registered once.

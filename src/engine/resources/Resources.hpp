@@ -28,8 +28,10 @@ public:
 
     static constexpr std::string_view kExtension = ".json";
 
-private:
+    /// False for a path that is absolute or climbs out of the root with "..": no resource may be read there.
     [[nodiscard]] static bool IsInsideRoot(const std::filesystem::path& relative);
+
+private:
     static std::filesystem::path& MutableRoot();
 };
 

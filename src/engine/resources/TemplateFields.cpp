@@ -59,6 +59,28 @@ std::string TemplateFields::ReadString(std::string_view key, std::string fallbac
     return ReadOfKind(key, std::move(fallback), &nlohmann::json::is_string, "a text");
 }
 
+std::optional<std::size_t> TemplateFields::ReadChoiceIndex(std::string_view key,
+                                                           std::span<const std::string_view> names) const {
+    const nlohmann::json* value = Find(key);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (value->is_string()) {
+        const auto& text = value->get_ref<const std::string&>();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == text) {
+                return i;
+            }
+        }
+    }
+    std::string expected;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        expected += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + ("\"" + std::string(names[i]) + "\"");
+    }
+    ReportWrongKind(key, expected);
+    return std::nullopt;
+}
+
 bool TemplateFields::ReadNumbers(std::string_view key, float* values, std::size_t count) const {
     static constexpr std::array<std::string_view, 5> kShapes{"", "a number", "[x, y]", "[x, y, z]", "[r, g, b, a]"};
     const nlohmann::json* value = Find(key);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,6 +41,24 @@ public:
     /// Written as [r, g, b, a], each from 0 to 1.
     [[nodiscard]] Color ReadColor(std::string_view key, Color fallback) const;
 
+    /// A name a field may be written as, and the value it stands for.
+    template <typename T>
+    struct Choice {
+        std::string_view name;
+        T value;
+    };
+    /// Written as the name of one of the choices; any other name gives the fallback after one error line that
+    /// lists the names.
+    template <typename T, std::size_t N>
+    [[nodiscard]] T ReadChoice(std::string_view key, const std::array<Choice<T>, N>& choices, T fallback) const {
+        std::array<std::string_view, N> names;
+        for (std::size_t i = 0; i < N; ++i) {
+            names[i] = choices[i].name;
+        }
+        const std::optional<std::size_t> chosen = ReadChoiceIndex(key, names);
+        return chosen ? choices[*chosen].value : fallback;
+    }
+
     /// A field written as a JSON object, for a component that reads a structure of its own (an animator's
     /// controller): nothing when it is missing or, after one error line, of another kind.
     [[nodiscard]] const nlohmann::json* ReadObject(std::string_view key) const;
@@ -67,6 +88,9 @@ private:
     template <typename T>
     [[nodiscard]] T ReadOfKind(std::string_view key, T fallback, IsKind isKind, std::string_view expected) const;
     [[nodiscard]] bool ReadNumbers(std::string_view key, float* values, std::size_t count) const;
+    /// Which of the names the field is written as; nothing when it is missing or, after one error line, another.
+    [[nodiscard]] std::optional<std::size_t> ReadChoiceIndex(std::string_view key,
+                                                             std::span<const std::string_view> names) const;
     [[nodiscard]] std::string Describe(std::string_view key) const;
     void ReportWrongKind(std::string_view key, std::string_view expected) const;
     /// Logs a problem of one field later, when references resolve.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/ImageFillMethod.hpp"
 
 namespace engine {
 
@@ -12,19 +13,23 @@ class Image final : public Graphic {
 public:
     Image() : Graphic(Color::White()) {}
 
-    /// The sprite's name in its bundle or atlas; empty draws a plain rectangle of the colour.
+    /// The sprite's name (its picture is Resources/Sprites/<name>.png); empty draws a plain rectangle of the colour.
     [[nodiscard]] const std::string& GetSprite() const { return sprite; }
     void SetSprite(std::string name) { sprite = std::move(name); }
     [[nodiscard]] float FillAmount() const { return fillAmount; }
     /// Clamped to [0, 1].
     void SetFillAmount(float amount);
+    [[nodiscard]] ImageFillMethod FillMethod() const { return fillMethod; }
+    void SetFillMethod(ImageFillMethod method) { fillMethod = method; }
 
-    /// Fields "color", "raycastTarget", "sprite", "fillAmount".
+    /// Fields "color", "raycastTarget", "sprite", "fillAmount", "fillMethod" ("Horizontal", "Vertical" or
+    /// "Radial").
     void ReadFields(const TemplateFields& fields);
 
 private:
     std::string sprite;
     float fillAmount = 1.0f;
+    ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
 };
 
 }  // namespace engine

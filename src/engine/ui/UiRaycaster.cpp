@@ -1,10 +1,9 @@
 #include "engine/ui/UiRaycaster.hpp"
 
-#include <algorithm>
+#include <vector>
 
 #include "engine/camera/Display.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "engine/scene/Scene.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -13,32 +12,11 @@
 
 namespace engine {
 
-namespace {
-
-template <typename Siblings>
-std::size_t IndexAmong(const Siblings& siblings, const GameObject& object) {
-    return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), &object) - siblings.begin());
-}
-
-/// The sibling index of each object from the scene's root down to `object`: comparing two paths compares the
-/// objects' places in hierarchy order.
-void WriteHierarchyPath(const GameObject& object, std::vector<std::size_t>& path) {
-    path.clear();
-    for (const GameObject* current = &object; current; current = current->GetParent()) {
-        const GameObject* parent = current->GetParent();
-        path.push_back(parent ? IndexAmong(parent->GetChildren(), *current)
-                              : IndexAmong(current->GetScene().RootObjects(), *current));
-    }
-    std::reverse(path.begin(), path.end());
-}
-
-}  // namespace
-
 GameObject* UiRaycaster::FindControlAt(Vector2 screenPoint) {
-    SortCanvasesInDrawOrder();
+    const std::vector<const Canvas*>& canvases = drawOrder.Sort(display);
     // Topmost first: the last canvas drawn, and inside it the last object drawn.
-    for (auto drawn = drawOrder.rbegin(); drawn != drawOrder.rend(); ++drawn) {
-        GameObject& object = drawn->canvas->GetGameObject();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        GameObject& object = (*canvas)->GetGameObject();
         const GameObject* parent = object.GetParent();
         const Matrix4x4 parentWorld = parent ? parent->GetTransform().WorldMatrix() : Matrix4x4::Identity();
         if (GameObject* control = FindIn(object, parentWorld, {}, screenPoint)) {
@@ -46,33 +24,6 @@ GameObject* UiRaycaster::FindControlAt(Vector2 screenPoint) {
         }
     }
     return nullptr;
-}
-
-void UiRaycaster::SortCanvasesInDrawOrder() {
-    std::size_t count = 0;
-    for (const Canvas* canvas : display.Canvases()) {
-        if (canvas->IsMarkedForDestruction() || !canvas->IsTopLevel()) {
-            continue;
-        }
-        if (count == drawOrder.size()) {
-            drawOrder.emplace_back();
-        }
-        drawOrder[count].canvas = canvas;
-        ++count;
-    }
-    drawOrder.resize(count);
-    if (count < 2) {
-        return;
-    }
-    for (DrawnCanvas& drawn : drawOrder) {
-        WriteHierarchyPath(drawn.canvas->GetGameObject(), drawn.hierarchyPath);
-    }
-    std::sort(drawOrder.begin(), drawOrder.end(), [](const DrawnCanvas& a, const DrawnCanvas& b) {
-        if (a.canvas->SortOrder() != b.canvas->SortOrder()) {
-            return a.canvas->SortOrder() < b.canvas->SortOrder();
-        }
-        return a.hierarchyPath < b.hierarchyPath;
-    });
 }
 
 GameObject* UiRaycaster::FindIn(GameObject& object, const Matrix4x4& parentWorld, Vector2 parentSize, Vector2 point) {

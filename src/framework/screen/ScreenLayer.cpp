@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Canvas.hpp"
 
 namespace quarry {
 
@@ -14,6 +15,12 @@ engine::GameObject& ScreenLayer::GetChild(std::size_t index) const {
     const auto children = GetGameObject().GetChildren();
     assert(index < children.size() && "no such child on the layer");
     return *children[index];
+}
+
+void ScreenLayer::SetLayerNumber(std::size_t number) {
+    if (const auto canvas = GetGameObject().GetComponent<engine::Canvas>()) {
+        canvas->SetSortOrder(kFirstCanvasSortOrder + static_cast<int>(number));
+    }
 }
 
 }  // namespace quarry

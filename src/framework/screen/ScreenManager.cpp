@@ -9,6 +9,9 @@ namespace quarry {
 
 void ScreenManager::InitLayers() {
     Layers = ActiveDescendantComponents<ScreenLayer>(GetGameObject());
+    for (std::size_t number = 0; number < Layers.size(); ++number) {
+        Layers[number]->SetLayerNumber(number);
+    }
 }
 
 bool ScreenManager::CloseSplashScreen() {

@@ -23,7 +23,7 @@ public:
     /// Load templates blocking (true) or waiting (false); set in the scene.
     bool SyncLoad = false;
 
-    /// Every layer among the active descendants, depth first in hierarchy order.
+    /// Every layer among the active descendants, depth first in hierarchy order, each told its number.
     void InitLayers();
     /// Destroys the splash object: false when there is none.
     bool CloseSplashScreen();

@@ -11,6 +11,8 @@
 #include "engine/resources/ComponentRegistry.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasDrawOrder.hpp"
 #include "framework/context/BaseUIContext.hpp"
 #include "framework/context/BindingExtension.hpp"
 #include "framework/context/MVCContextRoot.hpp"
@@ -159,6 +161,16 @@ TEST_F(ScreenManagerTest, LayersAreTheActiveLayerComponentsInHierarchyOrder) {
     MakeScreenRoot(true);
     ASSERT_EQ(manager->Layers.size(), static_cast<std::size_t>(kLayerCount));
     EXPECT_EQ(Layer(2).GetName(), "Layer2");
+}
+
+TEST_F(ScreenManagerTest, LayerCanvasesDrawOverOtherCanvasesInLayerOrder) {
+    MakeScreenRoot(true);
+    const auto third = Layer(2).AddComponent<engine::Canvas>();
+    const auto first = Layer(0).AddComponent<engine::Canvas>();
+    const auto outside = engine.GetScene().CreateGameObject("WorldLabels")->AddComponent<engine::Canvas>();
+    manager->InitLayers();
+    engine::CanvasDrawOrder order;
+    EXPECT_THAT(order.Sort(engine.GetDisplay()), ElementsAre(outside.get(), first.get(), third.get()));
 }
 
 TEST_F(ScreenManagerTest, BlockingLoadCreatesAndRecordsThePanelAtOnce) {

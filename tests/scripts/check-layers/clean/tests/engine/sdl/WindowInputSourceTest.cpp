@@ -1,0 +1,3 @@
+#include <SDL.h>
+
+#include "engine/sdl/WindowInputSource.hpp"
