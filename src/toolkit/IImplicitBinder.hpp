@@ -4,8 +4,8 @@
 
 namespace toolkit {
 
-/// Turns binding marks carried by types into bindings. C++ types carry no such marks, so nothing asks for it;
-/// every context binds one among its core components all the same.
+/// Turns the binding marks that types register into bindings. Nothing in the game asks for it; every context binds
+/// one among its core components all the same.
 class IImplicitBinder : public virtual engine::Object {};
 
 }  // namespace toolkit

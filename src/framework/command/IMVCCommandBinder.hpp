@@ -8,6 +8,7 @@
 #include "framework/command/MVCCommandBinding.hpp"
 #include "framework/command/MVCCommandType.hpp"
 #include "framework/command/SequenceData.hpp"
+#include "toolkit/BindingName.hpp"
 #include "toolkit/ICommandBinder.hpp"
 #include "toolkit/InjectionBinder.hpp"
 #include "toolkit/SignalBase.hpp"
@@ -41,10 +42,22 @@ public:
     }
     /// Stops listening to the signal and forgets its binding; a dispatch in progress finishes with it.
     virtual void Unbind(toolkit::SignalBase& trigger) = 0;
+    /// The same, only when the signal's binding carries that name (a binding without a name has the none name).
+    void Unbind(toolkit::SignalBase& trigger, const toolkit::BindingName& name) {
+        if (const auto binding = GetBinding(trigger); binding && binding->Name() == name) {
+            Unbind(trigger);
+        }
+    }
     template <typename TSignal>
     void Unbind() {
         if (GetInjectionBinder().template HasBinding<TSignal>()) {
             Unbind(*GetInjectionBinder().template GetInstance<TSignal>());
+        }
+    }
+    template <typename TSignal>
+    void Unbind(const toolkit::BindingName& name) {
+        if (GetInjectionBinder().template HasBinding<TSignal>()) {
+            Unbind(*GetInjectionBinder().template GetInstance<TSignal>(), name);
         }
     }
     virtual void UnbindAll() = 0;

@@ -7,7 +7,7 @@ class ComponentRegistry;
 namespace quarry {
 
 /// The framework's scene components under their class names, for templates and scene files: "ScreenManager",
-/// "ScreenLayer".
+/// "ScreenLayer", "CanvasSafeArea", "ConfirmPanel".
 class FrameworkComponents {
 public:
     static void Register(engine::ComponentRegistry& registry);

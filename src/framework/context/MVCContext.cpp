@@ -90,15 +90,8 @@ void MVCContext::DisableView(const std::shared_ptr<engine::Object>& view) {
 }
 
 void MVCContext::addCoreComponents() {
+    addSharingCoreComponents();
     toolkit::InjectionBinder& binder = *injectionBinder;
-    // What any context that shares bindings with others has.
-    binder.Bind<toolkit::ICrossContextBridge>().To<toolkit::CrossContextBridge>().ToSingleton();
-    binder.Bind<toolkit::IEventDispatcher>().To<toolkit::EventDispatcher>().ToSingleton().ToName(
-        toolkit::kCrossContextDispatcher);
-
-    binder.Bind<toolkit::IInstanceProvider>().ToValue(injectionBinder);
-    binder.Bind<toolkit::InjectionBinder>().ToValue(injectionBinder);
-    binder.Bind<toolkit::IContext>().ToValue(engine::SharedFrom(this)).ToName(CONTEXT);
     binder.Bind<IMVCCommandBinder>().To<MVCSignalCommandBinder>().ToSingleton();
     binder.Bind<IMVCMediationBinder>().To<MVCMediationBinder>().ToSingleton();
     binder.Bind<toolkit::IEventDispatcher>().To<toolkit::EventDispatcher>();
@@ -107,6 +100,16 @@ void MVCContext::addCoreComponents() {
     binder.Bind<toolkit::IImplicitBinder>().To<MVCImplicitBinder>().ToSingleton();
     binder.Bind<IUpdateProvider>().To<UpdateProvider>().ToSingleton();
     binder.Bind<IProcessProvider>().To<ProcessProvider>().ToSingleton();
+}
+
+void MVCContext::addSharingCoreComponents() {
+    toolkit::InjectionBinder& binder = *injectionBinder;
+    binder.Bind<toolkit::ICrossContextBridge>().To<toolkit::CrossContextBridge>().ToSingleton();
+    binder.Bind<toolkit::IEventDispatcher>().To<toolkit::EventDispatcher>().ToSingleton().ToName(
+        toolkit::kCrossContextDispatcher);
+    binder.Bind<toolkit::IInstanceProvider>().ToValue(injectionBinder);
+    binder.Bind<toolkit::InjectionBinder>().ToValue(injectionBinder);
+    binder.Bind<toolkit::IContext>().ToValue(engine::SharedFrom(this)).ToName(CONTEXT);
 }
 
 void MVCContext::instantiateCoreComponents() {

@@ -94,6 +94,9 @@ public:
 
 protected:
     virtual void addCoreComponents();
+    /// What any context that shares bindings with others has: the cross-context bridge and dispatcher, the
+    /// injection binder as itself and as the instance provider, and the context under CONTEXT.
+    void addSharingCoreComponents();
     virtual void instantiateCoreComponents();
     virtual void SetContextView(std::shared_ptr<engine::GameObject> view) { _rootObject = std::move(view); }
     /// The base step binds the shared function binder; subclasses add their binding tables after calling it.

@@ -68,8 +68,9 @@ void MVCMediationBinder::Trigger(MediationEvent event, const std::shared_ptr<eng
     // The view keeps its mediators, so they hear of it from whichever context it asks now: it may have moved
     // under another context's root since they were made.
     if (event != MediationEvent::AWAKE && mvcView) {
-        if (const auto mediators = mvcView->Mediators(); !mediators.empty()) {
-            TellMediators(event, mediators);
+        const auto mediators = mvcView->Mediators();
+        TellMediators(event, mediators);
+        if (TellMediatorLite(event, *mvcView) || !mediators.empty()) {
             return;
         }
     }
@@ -120,6 +121,10 @@ void MVCMediationBinder::MapView(const std::shared_ptr<MVCView>& view, const MVC
 
 void MVCMediationBinder::ApplyMediationToView(const MVCMediationBinding& binding, const std::shared_ptr<MVCView>& view,
                                               const MediatorType& mediatorType) {
+    if (mediatorType.createLite != nullptr) {
+        ApplyMediatorLite(binding, view, mediatorType);
+        return;
+    }
     if (mediatorType.isTrueMediator && HasMediator(*view, mediatorType)) {
         return;
     }
@@ -132,41 +137,74 @@ void MVCMediationBinder::ApplyMediationToView(const MVCMediationBinding& binding
     if (trueMediator != nullptr) {
         trueMediator->PreRegister();
     }
-    // The view reaches the mediator through the injector's overlay: it is never bound into the context.
-    toolkit::InjectionOverlay overlay;
-    overlay.Offer(binding.Abstraction().value_or(binding.ViewKey()),
-                  toolkit::Value(std::static_pointer_cast<engine::Object>(view)));
-    if (auto* injectable = dynamic_cast<toolkit::IInjectable*>(mediator.get())) {
-        injectionBinder->InjectInto(*injectable, &overlay);
-    }
-    if (view->isInjectable()) {
-        injectionBinder->InjectInto(*view, &overlay);
-    }
+    InjectWithView(dynamic_cast<toolkit::IInjectable*>(mediator.get()), binding, view);
     if (trueMediator != nullptr) {
         trueMediator->OnRegister();
     }
 }
 
+void MVCMediationBinder::ApplyMediatorLite(const MVCMediationBinding& binding, const std::shared_ptr<MVCView>& view,
+                                           const MediatorType& mediatorType) {
+    if (_mediatorLites.contains(view.get())) {
+        return;
+    }
+    const std::shared_ptr<MediatorLite> mediator = mediatorType.createLite();
+    _mediatorLites.emplace(view.get(), mediator);
+    mediator->PreRegister();
+    InjectWithView(mediator.get(), binding, view);
+    mediator->OnRegister();
+}
+
+void MVCMediationBinder::InjectWithView(toolkit::IInjectable* mediator, const MVCMediationBinding& binding,
+                                        const std::shared_ptr<MVCView>& view) {
+    // The view reaches the mediator through the injector's overlay: it is never bound into the context.
+    toolkit::InjectionOverlay overlay;
+    overlay.Offer(binding.Abstraction().value_or(binding.ViewKey()),
+                  toolkit::Value(std::static_pointer_cast<engine::Object>(view)));
+    if (mediator != nullptr) {
+        injectionBinder->InjectInto(*mediator, &overlay);
+    }
+    if (view->isInjectable()) {
+        injectionBinder->InjectInto(*view, &overlay);
+    }
+}
+
+bool MVCMediationBinder::TellMediatorLite(MediationEvent event, const MVCView& view) {
+    const auto found = _mediatorLites.find(&view);
+    if (found == _mediatorLites.end()) {
+        return false;
+    }
+    // Held here: a removed mediator leaves the table before its OnRemove runs.
+    const std::shared_ptr<MediatorLite> mediator = found->second;
+    if (event == MediationEvent::DESTROYED) {
+        _mediatorLites.erase(found);
+    }
+    TellMediator(event, *mediator);
+    return true;
+}
+
 void MVCMediationBinder::TellMediators(MediationEvent event,
                                        const std::vector<std::shared_ptr<engine::Component>>& mediators) {
     for (const auto& mediator : mediators) {
-        toolkit::IMediator* trueMediator = AsMediator(mediator);
-        if (trueMediator == nullptr) {
-            continue;
+        if (toolkit::IMediator* trueMediator = AsMediator(mediator)) {
+            TellMediator(event, *trueMediator);
         }
-        switch (event) {
-            case MediationEvent::AWAKE:
-                break;
-            case MediationEvent::DESTROYED:
-                trueMediator->OnRemove();
-                break;
-            case MediationEvent::ENABLED:
-                trueMediator->OnEnabled();
-                break;
-            case MediationEvent::DISABLED:
-                trueMediator->OnDisabled();
-                break;
-        }
+    }
+}
+
+void MVCMediationBinder::TellMediator(MediationEvent event, toolkit::IMediator& mediator) {
+    switch (event) {
+        case MediationEvent::AWAKE:
+            break;
+        case MediationEvent::DESTROYED:
+            mediator.OnRemove();
+            break;
+        case MediationEvent::ENABLED:
+            mediator.OnEnabled();
+            break;
+        case MediationEvent::DISABLED:
+            mediator.OnDisabled();
+            break;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/TypeName.hpp"
+#include "framework/mediation/MediatorLite.hpp"
 #include "toolkit/IMediator.hpp"
 #include "toolkit/TypeKey.hpp"
 
@@ -30,6 +31,8 @@ public:
         std::shared_ptr<engine::Component> (*create)(engine::GameObject& object) = nullptr;
         /// Whether the object carries a component of the type (components marked for destruction do not count).
         bool (*isCarriedBy)(const engine::GameObject& object) = nullptr;
+        /// A new plain-object mediator; null for a type that is no MediatorLite.
+        std::shared_ptr<MediatorLite> (*createLite)() = nullptr;
 
         bool operator==(const MediatorType& other) const { return type == other.type; }
 
@@ -44,6 +47,8 @@ public:
                 mediator.isCarriedBy = [](const engine::GameObject& object) {
                     return object.GetComponent<TMediator>() != nullptr;
                 };
+            } else if constexpr (std::is_base_of_v<MediatorLite, TMediator>) {
+                mediator.createLite = []() -> std::shared_ptr<MediatorLite> { return std::make_shared<TMediator>(); };
             }
             return mediator;
         }

@@ -14,7 +14,7 @@ namespace quarry {
 using PanelCallback = std::function<void()>;
 
 /// The framework's panel request. Defaults: layer 0, closes the same panels and the whole layer, keeps history.
-class PanelVO final : public IPanelVO {
+class PanelVO : public IPanelVO {
 public:
     [[nodiscard]] const std::optional<std::string>& Name() const override { return name; }
     void SetName(std::optional<std::string> newName) override { name = std::move(newName); }

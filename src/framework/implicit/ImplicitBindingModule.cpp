@@ -1,0 +1,10 @@
+#include "framework/implicit/ImplicitBindingModule.hpp"
+
+namespace quarry {
+
+ImplicitBindingModule& ImplicitBindingModule::Program() {
+    static ImplicitBindingModule module;
+    return module;
+}
+
+}  // namespace quarry
