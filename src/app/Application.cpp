@@ -14,6 +14,7 @@
 #include "app/StateFile.hpp"
 #include "app/StopSignals.hpp"
 #include "app/WallClockSetting.hpp"
+#include "engine/analytics/AnalyticsFileSink.hpp"
 #include "engine/files/Files.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
 #include "engine/log/FileLogSink.hpp"
@@ -158,6 +159,7 @@ bool Application::RunEngine() {
     std::unique_ptr<engine::GameWindow> window = options.headless ? nullptr : OpenWindow();
     engine::Resources::SetRoot(options.contentDir / "Resources");
     engine::Engine engine(settings);
+    engine.GetAnalytics().SetSink(std::make_shared<engine::AnalyticsFileSink>(AnalyticsFilePath()));
     const engine::Files files(options.dataDir, options.contentDir);
     engine::WebClient webClient(engine, options.contentDir);
     // The shared registry lives as long as the process, so the game's types go into it once, however many runs.
@@ -180,6 +182,11 @@ bool Application::RunEngine() {
     const std::int64_t frames = window ? RunInWindow(engine, *window) : RunHeadless(engine);
     engine::Log::Info(kSender, "stopped after " + std::to_string(frames) + " frames");
     return !screenshots || screenshots->AllWritten();
+}
+
+std::filesystem::path Application::AnalyticsFilePath() const {
+    return options.analyticsFile.empty() ? options.dataDir / engine::AnalyticsFileSink::kDefaultFileName
+                                         : options.analyticsFile;
 }
 
 std::unique_ptr<engine::GameWindow> Application::OpenWindow() const {

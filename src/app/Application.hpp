@@ -36,6 +36,8 @@ private:
     /// not be written.
     [[nodiscard]] bool RunEngine();
     /// Nothing, after one warning line, when no window can open.
+    /// --analytics-file, else the data folder's analytics.jsonl.
+    [[nodiscard]] std::filesystem::path AnalyticsFilePath() const;
     [[nodiscard]] std::unique_ptr<engine::GameWindow> OpenWindow() const;
     std::int64_t RunInWindow(engine::Engine& engine, engine::GameWindow& window) const;
     std::int64_t RunHeadless(engine::Engine& engine) const;
