@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "gameplay/selection/CheckNodeSelectorCommand.hpp"
+#include "gameplay/selection/DraggingSelectedEntityCommand.hpp"
+#include "gameplay/selection/HasReleasedNodeIsValidCommand.hpp"
+#include "gameplay/selection/SearchAssigneeEntityEmptyNeighboursCommand.hpp"
+#include "gameplay/selection/SearchEmptyNodeNeighboursCommand.hpp"
+#include "gameplay/selection/SelectedEntityTargetChangedCommand.hpp"
+#include "gameplay/selection/SelectedEntityTargetNodeChangedCommand.hpp"
+#include "gameplay/selection/SelectionFixture.hpp"
+#include "gameplay/selection/StartSelectedEntityCommand.hpp"
+#include "gameplay/selection/TryToMergeWithOtherAgentCommand.hpp"
+#include "gameplay/selection/UnAssignSelectedAssignorFromAssigneeCommand.hpp"
+
+namespace quarry {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+/// The selection fixture with the pointer's three sequences bound as the game binds them.
+class DragAndDropTest : public testing_gameplay::SelectionFixture {
+protected:
+    DragAndDropTest() {
+        Commands()
+            .Bind(gridSignals->StartNodeSelector)
+            .To<CheckNodeSelectorCommand>()
+            .To<UnAssignSelectedAssignorFromAssigneeCommand>()
+            .To<StartSelectedEntityCommand>()
+            .InSequence();
+        Commands()
+            .Bind(gridSignals->DraggingSelectedEntity)
+            .To<DraggingSelectedEntityCommand>()
+            .To<SelectedEntityTargetNodeChangedCommand>()
+            .To<SelectedEntityTargetChangedCommand>()
+            .To<SearchEmptyNodeNeighboursCommand>()
+            .To<SearchAssigneeEntityEmptyNeighboursCommand>()
+            .InSequence();
+        Commands()
+            .Bind(gridSignals->SelectedEntityReleased)
+            .To<HasReleasedNodeIsValidCommand>()
+            .To<TryToMergeWithOtherAgentCommand>()
+            .InSequence();
+    }
+
+    /// Presses on the agent and forgets what the press sent.
+    void PickUp(const AgentRuntimeVO& agent) {
+        Press(agent.NodeId());
+        heard.clear();
+        journal->clear();
+    }
+};
+
+/// One row of a table: what stands on the grid before the pointer acts.
+struct Row {
+    const char* name;
+    std::function<void(DragAndDropTest&)> arrange;
+};
+class DragAndDropRowTest : public DragAndDropTest, public testing::WithParamInterface<Row> {};
+std::string RowName(const testing::TestParamInfo<Row>& info) {
+    return info.param.name;
+}
+
+class PressThatPicksNothingTest : public DragAndDropRowTest {};
+
+TEST_P(PressThatPicksNothingTest, ChangesNothing) {
+    GetParam().arrange(*this);
+    const bool wasOccupied = IsOccupied({1, 1});
+    const auto recorded = RecordedOn({1, 1});
+
+    Press({1, 1});
+
+    EXPECT_FALSE(selection->IsActive());
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(journal->empty());
+    EXPECT_EQ(IsOccupied({1, 1}), wasOccupied);
+    EXPECT_EQ(RecordedOn({1, 1}), recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PressThatPicksNothingTest,
+                         testing::Values(Row{"OverAControl",
+                                             [](DragAndDropTest& t) {
+                                                 t.PressOverAControl();
+                                                 static_cast<void>(t.PlaceAgent({1, 1}));
+                                             }},
+                                         Row{"EmptyNode", [](DragAndDropTest&) {}},
+                                         Row{"Decoration",
+                                             [](DragAndDropTest& t) {
+                                                 t.PlaceDecoration({1, 1});
+                                             }},
+                                         Row{"Rock",
+                                             [](DragAndDropTest& t) {
+                                                 static_cast<void>(t.PlaceRock({1, 1}));
+                                             }}),
+                         RowName);
+
+TEST_F(DragAndDropTest, PressOnAnIdleAgentLiftsItOffTheGrid) {
+    const auto agent = PlaceAgent({1, 1});
+    const auto neighbour = PlaceAgent({2, 1});
+
+    Press({1, 1});
+
+    EXPECT_EQ(heard, (Lines{"drag begin " + agent->RuntimeId()}));
+    EXPECT_EQ(*journal, (Lines{agent->RuntimeId() + " select"}));
+    EXPECT_EQ(selection->SelectableEntityRuntimeVO, agent);
+    EXPECT_EQ(selection->StartNode, At({1, 1}));
+    EXPECT_FALSE(IsOccupied({1, 1}));
+    EXPECT_EQ(RecordedOn({1, 1}), nullptr);
+    EXPECT_EQ(RecordedOn({2, 1}), neighbour) << "no other record is touched";
+    EXPECT_EQ(agents->GetRuntimeData(Vector2Int{1, 1}), agent) << "still listed at its start node";
+}
+
+/// A drag from (0, 0) over the grid after the row's arrangement: what the rules sent, and the node the drop next
+/// to something mined would use.
+struct DragRow {
+    const char* name;
+    std::function<void(DragAndDropTest&)> arrange;
+    engine::Vector3 point;
+    Lines heard;
+    std::optional<Vector2Int> highlighted;
+};
+void PrintTo(const DragRow& row, std::ostream* out) {
+    *out << row.name;
+}
+class DragTest : public DragAndDropTest, public testing::WithParamInterface<DragRow> {};
+
+TEST_P(DragTest, TargetAndHighlightFollowWhatIsUnderThePointer) {
+    const DragRow& row = GetParam();
+    row.arrange(*this);
+    PickUp(*PlaceAgent({0, 0}));
+    const std::string id = selection->SelectableEntityRuntimeVO->RuntimeId();
+
+    DragTo(row.point);
+
+    Lines expected;
+    for (const std::string& line : row.heard) {
+        const auto at = line.find('@');
+        expected.push_back(at == std::string::npos ? line : line.substr(0, at) + id + line.substr(at + 1));
+    }
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(selection->HighlightedNode, row.highlighted ? At(*row.highlighted) : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DragTest,
+    testing::Values(
+        // (3, 2) lies Left of (2, 2).
+        DragRow{"FreeNodeBesideARock",
+                [](DragAndDropTest& t) {
+                    static_cast<void>(t.PlaceRock({3, 2}));
+                },
+                {2.0f, 0.0f, 2.0f},
+                {"target @ 2,2", "hide highlight @", "highlight @ 2,2 arrow to 3,2", "hide target @"},
+                Vector2Int{2, 2}},
+        DragRow{"FreeNodeBesideNothing",
+                [](DragAndDropTest&) {},
+                {2.0f, 0.0f, 2.0f},
+                {"target @ 2,2", "hide highlight @", "hide highlight @"},
+                std::nullopt},
+        // The dragged view stands at the point, nearer (2, 2) than any other free node around the rock.
+        DragRow{"OverTheRock",
+                [](DragAndDropTest& t) {
+                    static_cast<void>(t.PlaceRock({3, 2}));
+                },
+                {2.7f, 0.0f, 2.2f},
+                {"hide target @", "highlight @ 2,2 arrow to 3,2", "hide target @"},
+                Vector2Int{2, 2}},
+        DragRow{"OverAMinedOutStation",
+                [](DragAndDropTest& t) {
+                    t.PlaceStation({3, 2})->SetCurrentHealth(0.0);
+                },
+                {3.0f, 0.0f, 2.0f},
+                {"hide target @", "hide highlight @"},
+                std::nullopt},
+        DragRow{"OverDecoration",
+                [](DragAndDropTest& t) {
+                    t.PlaceDecoration({3, 2});
+                },
+                {3.0f, 0.0f, 2.0f},
+                {"hide target @", "hide highlight @"},
+                std::nullopt},
+        DragRow{"OverAnotherAgent",
+                [](DragAndDropTest& t) {
+                    static_cast<void>(t.PlaceAgent({3, 2}));
+                },
+                {3.0f, 0.0f, 2.0f},
+                {"target @ 3,2", "hide highlight @"},
+                std::nullopt},
+        DragRow{"OffTheGrid", [](DragAndDropTest&) {}, {9.0f, 0.0f, 9.0f}, {}, std::nullopt}),
+    [](const testing::TestParamInfo<DragRow>& info) { return std::string(info.param.name); });
+
+TEST_F(DragAndDropTest, MovingWithinOneNodeRunsNoTargetStepAgain) {
+    static_cast<void>(PlaceRock({3, 2}));
+    PickUp(*PlaceAgent({0, 0}));
+    DragTo({2.0f, 0.0f, 2.0f});
+    heard.clear();
+
+    DragTo({2.2f, 0.0f, 1.9f});
+
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(selection->DraggingPosition, (engine::Vector3{2.2f, 0.0f, 1.9f}));
+    EXPECT_EQ(selection->HighlightedNode, At({2, 2}));
+}
+
+TEST_F(DragAndDropTest, RockWithoutAFreeNodeHidesTheHighlight) {
+    static_cast<void>(PlaceRock({3, 2}));
+    for (const Vector2Int around : {Vector2Int{2, 2}, Vector2Int{4, 2}, Vector2Int{3, 1}, Vector2Int{3, 3}}) {
+        PlaceDecoration(around);
+    }
+    PickUp(*PlaceAgent({0, 0}));
+
+    DragTo({3.0f, 0.0f, 2.0f});
+
+    EXPECT_EQ(Heard("highlight"), Lines{});
+    EXPECT_EQ(Heard("hide highlight").size(), 1U);
+}
+
+TEST_F(DragAndDropTest, HighlightNeedsANodeAndSomethingCoveringNodesToPointAt) {
+    const auto rock = PlaceRock({3, 2});
+    const auto unplaced = PlaceAgent({5, 4});
+    gridModel->RemoveEntityNodeData({5, 4});
+    selection->HighlightedNode = At({0, 0});
+
+    EXPECT_EQ(highlight->Highlight({9, 9}, rock->BaseView()), nullptr) << "no node at that id";
+    EXPECT_EQ(highlight->Highlight({2, 2}, unplaced->BaseView()), nullptr) << "it covers no node";
+    EXPECT_EQ(selection->HighlightedNode, At({0, 0}));
+
+    EXPECT_EQ(highlight->Highlight({2, 2}, rock->BaseView()), At({3, 2}));
+    EXPECT_EQ(selection->HighlightedNode, At({2, 2}));
+    highlight->Disable();
+    EXPECT_EQ(selection->HighlightedNode, nullptr);
+}
+
+TEST_F(DragAndDropTest, ReleaseOfWhatCannotBeDraggedStopsAtItsFirstStep) {
+    const auto tapped = PlaceAgent({1, 1});
+    ViewOf(*tapped)->canDrag = false;
+    PickUp(*tapped);
+
+    Release();
+
+    EXPECT_EQ(heard, (Lines{"hide target " + tapped->RuntimeId(), "drag stopped " + tapped->RuntimeId()}));
+    EXPECT_EQ(selection->SelectableEntityRuntimeVO, tapped) << "it stays the selection until the next pick";
+}
+
+TEST_F(DragAndDropTest, DropOnAnAgentOfTheSameLevelMergesThemIntoTheNextLevel) {
+    const auto target = PlaceAgent({3, 2}, 2);
+    const auto dragged = PlaceAgent({0, 0}, 2);
+    PickUp(*dragged);
+    DragTo({3.0f, 0.0f, 2.0f});
+    heard.clear();
+
+    Release();
+
+    EXPECT_EQ(Heard("merge"), (Lines{"merge " + dragged->RuntimeId() + " " + target->RuntimeId(), "merge event 3"}));
+    EXPECT_FALSE(selection->IsActive());
+}
+
+}  // namespace
+}  // namespace quarry
