@@ -1,6 +1,7 @@
 #include "gameplay/selection/SearchEmptyNodeNeighboursCommand.hpp"
 
-#include "model/grid/NodeEntityData.hpp"
+#include "gameplay/assignment/GetAssigneeNeighboursByNodeIdFunction.hpp"
+#include "gameplay/assignment/SearchAssigneeNeighboursDataContainer.hpp"
 #include "model/runtime/IAssigneeEntityRuntimeVO.hpp"
 #include "toolkit/Injector.hpp"
 
@@ -8,29 +9,25 @@ namespace quarry {
 
 void SearchEmptyNodeNeighboursCommand::Inject(toolkit::Injector& injector) {
     MVCCommand::Inject(injector);
-    injector.Get(_gridModel);
+    injector.Get(_functionBinder);
     injector.Get(_gridSignals);
 }
 
 void SearchEmptyNodeNeighboursCommand::Execute(std::shared_ptr<IEntityRuntimeVO> selected, Vector2Int nodeId) {
     Retain();
-    if (const std::shared_ptr<IEntityRuntimeVO> assignee = FirstMinedNeighbour(nodeId)) {
-        _gridSignals->HighlightAssigneeAvailableNode.Dispatch(selected->RuntimeId(), nodeId, assignee->BaseView());
+    const auto neighbours = _functionBinder->Run<std::shared_ptr<SearchAssigneeNeighboursDataContainer>,
+                                                 GetAssigneeNeighboursByNodeIdFunction>(nodeId);
+    const auto first =
+        neighbours->assignableDataList.empty()
+            ? nullptr
+            : std::dynamic_pointer_cast<IAssigneeEntityRuntimeVO>(neighbours->assignableDataList.front());
+    if (first) {
+        _gridSignals->HighlightAssigneeAvailableNode.Dispatch(selected->RuntimeId(), nodeId, first->BaseView());
         _gridSignals->DisableDraggingEntityTargetNodeIndicator.Dispatch(selected->RuntimeId());
     } else {
         _gridSignals->DisableHighlightAssigneeAvailableNode.Dispatch(selected->RuntimeId());
     }
     Fail();
-}
-
-std::shared_ptr<IEntityRuntimeVO> SearchEmptyNodeNeighboursCommand::FirstMinedNeighbour(Vector2Int nodeId) const {
-    for (const std::shared_ptr<NodeEntityData>& record : _gridModel->GetNodeEntityNeighboursList(nodeId)) {
-        const auto assignee = std::dynamic_pointer_cast<IAssigneeEntityRuntimeVO>(record->GetRuntimeVO());
-        if (assignee && !assignee->HasMiningCompleted()) {
-            return assignee;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace quarry

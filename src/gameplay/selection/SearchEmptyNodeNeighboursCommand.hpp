@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "framework/command/MVCCommand.hpp"
+#include "framework/function/IMVCFunctionBinder.hpp"
 #include "model/Vector2Int.hpp"
-#include "model/grid/IGridModel.hpp"
 #include "model/runtime/IEntityRuntimeVO.hpp"
 #include "model/signals/GridSignals.hpp"
 
@@ -19,9 +19,7 @@ public:
     void Execute(std::shared_ptr<IEntityRuntimeVO> selected, Vector2Int nodeId) override;
 
 private:
-    [[nodiscard]] std::shared_ptr<IEntityRuntimeVO> FirstMinedNeighbour(Vector2Int nodeId) const;
-
-    std::shared_ptr<IGridModel> _gridModel;
+    std::shared_ptr<IMVCFunctionBinder> _functionBinder;
     std::shared_ptr<GridSignals> _gridSignals;
 };
 

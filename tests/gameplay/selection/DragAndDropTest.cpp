@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -8,17 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/CaptureLogSink.hpp"
+#include "gameplay/assignment/UnAssignFromAssigneeRoutingCommand.hpp"
 #include "gameplay/selection/CheckNodeSelectorCommand.hpp"
 #include "gameplay/selection/DraggingSelectedEntityCommand.hpp"
 #include "gameplay/selection/HasReleasedNodeIsValidCommand.hpp"
+#include "gameplay/selection/PlaceAvailableNodeAndAssignToEntityCommand.hpp"
 #include "gameplay/selection/SearchAssigneeEntityEmptyNeighboursCommand.hpp"
 #include "gameplay/selection/SearchEmptyNodeNeighboursCommand.hpp"
+#include "gameplay/selection/SelectedEntityReleaseFailedCommand.hpp"
 #include "gameplay/selection/SelectedEntityTargetChangedCommand.hpp"
 #include "gameplay/selection/SelectedEntityTargetNodeChangedCommand.hpp"
 #include "gameplay/selection/SelectionFixture.hpp"
 #include "gameplay/selection/StartSelectedEntityCommand.hpp"
 #include "gameplay/selection/TryToMergeWithOtherAgentCommand.hpp"
+#include "gameplay/selection/TryToPlaceToTargetNodeCommand.hpp"
+#include "gameplay/selection/TryToSwapWithOtherAgentCommand.hpp"
 #include "gameplay/selection/UnAssignSelectedAssignorFromAssigneeCommand.hpp"
+#include "model/player/SaveLoadStrings.hpp"
 
 namespace quarry {
 namespace {
@@ -33,6 +42,7 @@ protected:
             .Bind(gridSignals->StartNodeSelector)
             .To<CheckNodeSelectorCommand>()
             .To<UnAssignSelectedAssignorFromAssigneeCommand>()
+            .To<UnAssignFromAssigneeRoutingCommand>()
             .To<StartSelectedEntityCommand>()
             .InSequence();
         Commands()
@@ -46,8 +56,12 @@ protected:
         Commands()
             .Bind(gridSignals->SelectedEntityReleased)
             .To<HasReleasedNodeIsValidCommand>()
+            .To<TryToPlaceToTargetNodeCommand>()
             .To<TryToMergeWithOtherAgentCommand>()
+            .To<TryToSwapWithOtherAgentCommand>()
+            .To<PlaceAvailableNodeAndAssignToEntityCommand>()
             .InSequence();
+        Commands().Bind(gridSignals->SelectedEntityReleaseFailed).To<SelectedEntityReleaseFailedCommand>();
     }
 
     /// Presses on the agent and forgets what the press sent.
@@ -249,18 +263,206 @@ TEST_F(DragAndDropTest, ReleaseOfWhatCannotBeDraggedStopsAtItsFirstStep) {
     EXPECT_EQ(selection->SelectableEntityRuntimeVO, tapped) << "it stays the selection until the next pick";
 }
 
+TEST_F(DragAndDropTest, PressOnAWorkingAgentTakesItOffItsWorkBeforeTheLift) {
+    const auto rock = PlaceRock({2, 1});
+    const auto agent = PlaceAgent({1, 1});
+    assignableSignals->AssignToAssignee.Dispatch(agent, rock);
+    ASSERT_EQ(rock->AssignorTotalPower(), 1.0);
+    heard.clear();
+
+    Press({1, 1});
+
+    EXPECT_EQ(heard, (Lines{"unassign " + agent->RuntimeId() + " from " + rock->RuntimeId(),
+                            "drag begin " + agent->RuntimeId()}));
+    EXPECT_EQ(agent->GetAssigneeData(), nullptr);
+    EXPECT_EQ(rock->AssignorTotalPower(), 0.0);
+    EXPECT_EQ(selection->SelectableEntityRuntimeVO, agent);
+}
+
+/// A drop that places nothing: what stands on the grid, and where the agent was dragged before letting go.
+struct BackRow {
+    const char* name;
+    std::function<void(DragAndDropTest&)> arrange;
+    engine::Vector3 point;
+};
+void PrintTo(const BackRow& row, std::ostream* out) {
+    *out << row.name;
+}
+class DropSendsBackTest : public DragAndDropTest, public testing::WithParamInterface<BackRow> {};
+
+TEST_P(DropSendsBackTest, AgentStandsOnItsStartNodeAgainAndLooksForWork) {
+    GetParam().arrange(*this);
+    const auto agent = PlaceAgent({0, 0});
+    PickUp(*agent);
+    DragTo(GetParam().point);
+
+    Release();
+
+    EXPECT_FALSE(selection->IsActive());
+    EXPECT_TRUE(IsOccupied({0, 0}));
+    EXPECT_EQ(RecordedOn({0, 0}), agent);
+    EXPECT_EQ(agent->NodeId(), (Vector2Int{0, 0}));
+    ASSERT_FALSE(journal->empty());
+    EXPECT_EQ(journal->back(), agent->RuntimeId() + " release 0,0");
+    EXPECT_EQ(Heard("search"), (Lines{"search " + agent->RuntimeId()}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DropSendsBackTest,
+                         testing::Values(BackRow{"InactiveNode",
+                                                 [](DragAndDropTest& t) {
+                                                     t.At({2, 2})->isActive = false;
+                                                 },
+                                                 {2, 0, 2}},
+                                         BackRow{"Decoration",
+                                                 [](DragAndDropTest& t) {
+                                                     t.PlaceDecoration({2, 2});
+                                                 },
+                                                 {2, 0, 2}},
+                                         BackRow{"RockFullySurrounded",
+                                                 [](DragAndDropTest& t) {
+                                                     static_cast<void>(t.PlaceRock({3, 2}));
+                                                     for (const Vector2Int around :
+                                                          {Vector2Int{2, 2}, Vector2Int{4, 2}, Vector2Int{3, 1},
+                                                           Vector2Int{3, 3}}) {
+                                                         t.PlaceDecoration(around);
+                                                     }
+                                                 },
+                                                 {3, 0, 2}}),
+                         [](const testing::TestParamInfo<BackRow>& info) { return std::string(info.param.name); });
+
+TEST_F(DragAndDropTest, DropOnAFreeNodePlacesTheAgentWhichMinesLeftBeforeUp) {
+    const auto up = PlaceRock({2, 3});
+    const auto left = PlaceRock({3, 2});
+    const auto agent = PlaceAgent({0, 0});
+    PickUp(*agent);
+    DragTo(Vector2Int{2, 2});
+    heard.clear();
+
+    Release();
+
+    EXPECT_EQ(agent->NodeId(), (Vector2Int{2, 2}));
+    EXPECT_EQ(SavedList(SaveLoadStrings::AGENTS_DATA)[0]["node_id"], (nlohmann::json{{"x", 2}, {"y", 2}}));
+    EXPECT_EQ(RecordedOn({2, 2}), agent);
+    EXPECT_FALSE(IsOccupied({0, 0}));
+    EXPECT_EQ(journal->back(), agent->RuntimeId() + " release 2,2");
+    EXPECT_EQ(Heard("assign"), (Lines{"assign " + agent->RuntimeId() + " to " + left->RuntimeId()}));
+    static_cast<void>(up);
+}
+
+TEST_F(DragAndDropTest, DropBackOnItsOwnStartNodePlacesItThereAgain) {
+    const auto agent = PlaceAgent({0, 0});
+    PickUp(*agent);
+    DragTo(Vector2Int{1, 0});
+    DragTo(Vector2Int{0, 0});
+
+    Release();
+
+    EXPECT_EQ(RecordedOn({0, 0}), agent);
+    EXPECT_TRUE(IsOccupied({0, 0}));
+    EXPECT_EQ(Heard("failed"), Lines{});
+}
+
+TEST_F(DragAndDropTest, DropOnARockWithItsFreeNodeHighlightedPlacesAndAssignsThere) {
+    const auto rock = PlaceRock({3, 2});
+    const auto agent = PlaceAgent({0, 0});
+    PickUp(*agent);
+    DragTo({2.7f, 0.0f, 2.2f});
+    heard.clear();
+
+    Release();
+
+    EXPECT_EQ(agent->NodeId(), (Vector2Int{2, 2}));
+    EXPECT_EQ(RecordedOn({2, 2}), agent);
+    EXPECT_EQ(Heard("assign"), (Lines{"assign " + agent->RuntimeId() + " to " + rock->RuntimeId()}));
+    EXPECT_EQ(agent->GetAssigneeData()->runtimeId, rock->RuntimeId());
+    EXPECT_EQ(selection->HighlightedNode, nullptr);
+    EXPECT_FALSE(selection->IsActive());
+}
+
 TEST_F(DragAndDropTest, DropOnAnAgentOfTheSameLevelMergesThemIntoTheNextLevel) {
     const auto target = PlaceAgent({3, 2}, 2);
     const auto dragged = PlaceAgent({0, 0}, 2);
     PickUp(*dragged);
-    DragTo({3.0f, 0.0f, 2.0f});
+    DragTo(Vector2Int{3, 2});
     heard.clear();
 
     Release();
 
     EXPECT_EQ(Heard("merge"), (Lines{"merge " + dragged->RuntimeId() + " " + target->RuntimeId(), "merge event 3"}));
+    EXPECT_EQ(Heard("removed"), (Lines{"removed " + dragged->RuntimeId(), "removed " + target->RuntimeId()}));
+    EXPECT_EQ(Heard("create"), (Lines{"create miner_3 level 3 at 3,2"}));
+    EXPECT_TRUE(agents->GetRuntimeDataList().empty());
     EXPECT_FALSE(selection->IsActive());
 }
+
+TEST_F(DragAndDropTest, MergeWithoutANextLevelLogsAndKeepsBothAgents) {
+    const engine::CaptureLogSink log;
+    auto merge = std::make_shared<MergeAgentsContainer>();
+    merge->selectedAgentRuntimeVO = PlaceAgent({0, 0}, 3);
+    merge->targetAgentRuntimeVO = PlaceAgent({1, 0}, 3);
+    heard.clear();
+
+    agentSignals->Merge.Dispatch(merge);
+
+    EXPECT_TRUE(
+        log.HasLine(engine::LogLevel::Error, "MergeAgentsCommand => Agent Config VO not found by level id - level: 4"));
+    EXPECT_EQ(Heard("removed"), Lines{});
+    EXPECT_EQ(agents->GetRuntimeDataList().size(), 2U);
+}
+
+/// A drop onto an agent that does not merge with the dragged one: the two change places.
+struct SwapRow {
+    const char* name;
+    std::int32_t draggedLevel;
+    std::int32_t targetLevel;
+    bool targetWorks;
+};
+void PrintTo(const SwapRow& row, std::ostream* out) {
+    *out << row.name;
+}
+class SwapTest : public DragAndDropTest, public testing::WithParamInterface<SwapRow> {};
+
+TEST_P(SwapTest, AgentsChangePlacesAndBothLookForWork) {
+    const SwapRow& row = GetParam();
+    const engine::CaptureLogSink log;
+    const auto rock = PlaceRock({3, 3});
+    const auto target = PlaceAgent({3, 2}, row.targetLevel);
+    if (row.targetWorks) {
+        assignableSignals->AssignToAssignee.Dispatch(target, rock);
+    }
+    const auto dragged = PlaceAgent({0, 0}, row.draggedLevel);
+    PickUp(*dragged);
+    DragTo(Vector2Int{3, 2});
+    heard.clear();
+
+    Release();
+
+    Lines expected;
+    if (row.targetWorks) {
+        expected.push_back("unassign " + target->RuntimeId() + " from " + rock->RuntimeId());
+    }
+    expected.push_back("search " + dragged->RuntimeId());
+    expected.push_back("search " + target->RuntimeId());
+    Lines searchAndUnassign;
+    for (const std::string& line : heard) {
+        if (line.rfind("search", 0) == 0 || line.rfind("unassign", 0) == 0) {
+            searchAndUnassign.push_back(line);
+        }
+    }
+    EXPECT_EQ(searchAndUnassign, expected);
+    EXPECT_EQ(*journal, (Lines{target->RuntimeId() + " slide 0,0 0.2", dragged->RuntimeId() + " release 3,2"}));
+    EXPECT_EQ(dragged->NodeId(), (Vector2Int{3, 2}));
+    EXPECT_EQ(target->NodeId(), (Vector2Int{0, 0}));
+    EXPECT_EQ(RecordedOn({3, 2}), dragged);
+    EXPECT_EQ(RecordedOn({0, 0}), target);
+    EXPECT_EQ(Heard("merge"), Lines{});
+    EXPECT_EQ(log.CountOf(engine::LogLevel::Error), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SwapTest,
+                         testing::Values(SwapRow{"UnequalLevels", 2, 3, false}, SwapRow{"TopLevel", 3, 3, false},
+                                         SwapRow{"TargetAtWork", 1, 2, true}),
+                         [](const testing::TestParamInfo<SwapRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quarry

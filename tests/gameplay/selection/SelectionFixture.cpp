@@ -2,6 +2,14 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "gameplay/agents/AttemptToRemoveAgentCommand.hpp"
+#include "gameplay/agents/ReplaceAgentsNodeDataCommand.hpp"
+#include "gameplay/assignment/AssignToAssigneeRoutingCommand.hpp"
+#include "gameplay/assignment/SearchAssigneeNeighboursDataContainer.hpp"
+#include "gameplay/assignment/SelectLogicToAssignableNeighbourCommand.hpp"
+#include "gameplay/assignment/UpdateMiningPowerRoutingCommand.hpp"
+#include "gameplay/selection/MergeAgentsCommand.hpp"
+#include "model/lists/AgentCreationInfoContainer.hpp"
 #include "support/UiBuilder.hpp"
 
 namespace quarry::testing_gameplay {
@@ -52,6 +60,15 @@ void SelectionFixture::BindContext() {
     context.Bind<AnalyticsSignals>().ToValue(analyticsSignals);
 }
 
+void SelectionFixture::BindAgentRules() {
+    Commands().Bind(agentSignals->ReplaceAgentsNodeData).To<ReplaceAgentsNodeDataCommand>();
+    Commands().Bind(agentSignals->SearchAssignableNeighbours).To<SelectLogicToAssignableNeighbourCommand>();
+    Commands().Bind(agentSignals->AttemptToRemove).To<AttemptToRemoveAgentCommand>();
+    Commands().Bind(agentSignals->Merge).To<MergeAgentsCommand>();
+    Commands().Bind(assignableSignals->AssignToAssignee).To<AssignToAssigneeRoutingCommand>();
+    Commands().Bind(assignableSignals->UpdateMiningPower).To<UpdateMiningPowerRoutingCommand>();
+}
+
 void SelectionFixture::BindOccupancy() {
     Commands()
         .Bind(gridSignals->NodeMovementSuccess)
@@ -98,6 +115,26 @@ void SelectionFixture::ListenToHighlights() {
         heard.push_back("merge " + merge->selectedAgentRuntimeVO->RuntimeId() + " " +
                         merge->targetAgentRuntimeVO->RuntimeId());
     }));
+    connections.push_back(assignableSignals->AssignToAssignee.AddListener(
+        [this](const std::shared_ptr<IAssignorEntityRuntimeVO>& agent,
+               const std::shared_ptr<IAssigneeEntityRuntimeVO>& assignee) {
+            heard.push_back("assign " + agent->RuntimeId() + " to " + assignee->RuntimeId());
+        }));
+    connections.push_back(
+        agentSignals->UnAssign.AddListener([this](const std::string& agent, const std::string& assignee) {
+            heard.push_back("unassign " + agent + " from " + assignee);
+        }));
+    connections.push_back(
+        agentSignals->Create.AddListener([this](const std::shared_ptr<AgentCreationInfoContainer>& made) {
+            heard.push_back("create " + made->configId + " level " + std::to_string(made->level) + " at " +
+                            FakeSelectableView::Text(made->nodeId.value_or(Vector2Int{-1, -1})));
+        }));
+    connections.push_back(agentSignals->Removed.AddListener(
+        [this](const std::shared_ptr<AgentRuntimeVO>& agent) { heard.push_back("removed " + agent->RuntimeId()); }));
+    connections.push_back(agentSignals->SearchAssignableNeighbours.AddListener(
+        [this](const std::shared_ptr<SearchAssigneeNeighboursDataContainer>& search) {
+            heard.push_back("search " + search->assignorEntityRuntimeVO->RuntimeId());
+        }));
     connections.push_back(analyticsSignals->MergeAgents.AddListener(
         [this](std::int32_t level) { heard.push_back("merge event " + std::to_string(level)); }));
 }

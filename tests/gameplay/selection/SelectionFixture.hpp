@@ -41,8 +41,8 @@ namespace quarry::testing_gameplay {
 
 /// A 6 x 5 grid at the origin, every node active, with its occupancy commands bound as the game binds them; agents
 /// of levels 1 to 3 with views the player can pick, rocks ("rock") and stations ("mill") of one node each; the
-/// selection model, and the free-node highlight heard on its two signals. Every grid and agent signal a rule sends
-/// is written to `heard`, the views' journal to `journal`.
+/// selection model, the agent rules (creation only heard), and the free-node highlight heard on its two signals. Every
+/// grid and agent signal a rule sends is written to `heard`, the views' journal to `journal`.
 class SelectionFixture : public testing_lists::EarnableModelFixture {
 public:
     SelectionFixture() {
@@ -58,6 +58,7 @@ public:
         gridModel->EnableGridSystem();
         BindContext();
         BindOccupancy();
+        BindAgentRules();
         ListenToHighlights();
         engine.GetInput().SetSource(input);
     }
@@ -136,6 +137,8 @@ private:
     void WriteConfiguration() const;
     void BindContext();
     void BindOccupancy();
+    /// Moves, the search for work with assignment and power, removal, and the merge; creation is only heard.
+    void BindAgentRules();
     void ListenToHighlights();
     std::shared_ptr<FakeSelectableView> MakeView(const std::string& runtimeId, Vector2Int nodeId);
     template <typename TRuntime>
