@@ -12,6 +12,8 @@
 
 #include "engine/log/CaptureLogSink.hpp"
 #include "gameplay/assignment/UnAssignFromAssigneeRoutingCommand.hpp"
+#include "gameplay/queries/GetEntityRuntimeVOByNodeIdFunction.hpp"
+#include "gameplay/rewards/TryToAutoCollectRewardCommand.hpp"
 #include "gameplay/selection/CheckNodeSelectorCommand.hpp"
 #include "gameplay/selection/DraggingSelectedEntityCommand.hpp"
 #include "gameplay/selection/HasReleasedNodeIsValidCommand.hpp"
@@ -34,17 +36,45 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+/// What a tutorial step puts first in the press sequence: hands on whatever stands on the pressed node.
+class PressAnywhereStep final : public MVCCommand<> {
+public:
+    void Inject(toolkit::Injector& injector) override {
+        MVCCommand::Inject(injector);
+        injector.Get(point);
+        injector.Get(functions);
+    }
+    void Execute() override {
+        Retain();
+        auto picked =
+            functions->Run<std::shared_ptr<IEntityRuntimeVO>, GetEntityRuntimeVOByNodeIdFunction<IEntityRuntimeVO>>(
+                GridUtils::CalculateNodeId(point));
+        if (!picked) {
+            Fail();
+            return;
+        }
+        Release({toolkit::Value(std::move(picked))});
+    }
+
+private:
+    engine::Vector3 point;
+    std::shared_ptr<IMVCFunctionBinder> functions;
+};
+
+/// What a tutorial step puts first in the release sequence: goes on with no highlighted node.
+class ReleaseAnywhereStep final : public MVCCommand<> {
+public:
+    void Execute() override {
+        Retain();
+        Release({toolkit::Value(std::shared_ptr<Node>())});
+    }
+};
+
 /// The selection fixture with the pointer's three sequences bound as the game binds them.
 class DragAndDropTest : public testing_gameplay::SelectionFixture {
 protected:
     DragAndDropTest() {
-        Commands()
-            .Bind(gridSignals->StartNodeSelector)
-            .To<CheckNodeSelectorCommand>()
-            .To<UnAssignSelectedAssignorFromAssigneeCommand>()
-            .To<UnAssignFromAssigneeRoutingCommand>()
-            .To<StartSelectedEntityCommand>()
-            .InSequence();
+        BindPress<CheckNodeSelectorCommand>();
         Commands()
             .Bind(gridSignals->DraggingSelectedEntity)
             .To<DraggingSelectedEntityCommand>()
@@ -53,15 +83,32 @@ protected:
             .To<SearchEmptyNodeNeighboursCommand>()
             .To<SearchAssigneeEntityEmptyNeighboursCommand>()
             .InSequence();
-        Commands()
-            .Bind(gridSignals->SelectedEntityReleased)
-            .To<HasReleasedNodeIsValidCommand>()
+        BindRelease<HasReleasedNodeIsValidCommand>();
+        Commands().Bind(gridSignals->SelectedEntityReleaseFailed).To<SelectedEntityReleaseFailedCommand>();
+    }
+
+    /// The press sequence with its first step given; a tutorial step binds it again with a step of its own.
+    template <typename TFirst>
+    void BindPress() {
+        Commands().Unbind(gridSignals->StartNodeSelector);
+        MVCCommandBinding& binding = Commands().Bind(gridSignals->StartNodeSelector);
+        binding.To<TFirst>();
+        binding.To<UnAssignSelectedAssignorFromAssigneeCommand>()
+            .To<UnAssignFromAssigneeRoutingCommand>()
+            .To<StartSelectedEntityCommand>()
+            .InSequence();
+    }
+    template <typename TFirst>
+    void BindRelease() {
+        Commands().Unbind(gridSignals->SelectedEntityReleased);
+        MVCCommandBinding& binding = Commands().Bind(gridSignals->SelectedEntityReleased);
+        binding.To<TFirst>();
+        binding.To<TryToAutoCollectRewardCommand>()
             .To<TryToPlaceToTargetNodeCommand>()
             .To<TryToMergeWithOtherAgentCommand>()
             .To<TryToSwapWithOtherAgentCommand>()
             .To<PlaceAvailableNodeAndAssignToEntityCommand>()
             .InSequence();
-        Commands().Bind(gridSignals->SelectedEntityReleaseFailed).To<SelectedEntityReleaseFailedCommand>();
     }
 
     /// Presses on the agent and forgets what the press sent.
@@ -347,6 +394,25 @@ TEST_F(DragAndDropTest, DropOnAFreeNodePlacesTheAgentWhichMinesLeftBeforeUp) {
     EXPECT_EQ(journal->back(), agent->RuntimeId() + " release 2,2");
     EXPECT_EQ(Heard("assign"), (Lines{"assign " + agent->RuntimeId() + " to " + left->RuntimeId()}));
     static_cast<void>(up);
+}
+
+TEST_F(DragAndDropTest, SequencesBoundAgainWithAnotherFirstStepStillWork) {
+    const auto agent = PlaceAgent({0, 0});
+    BindPress<PressAnywhereStep>();
+    BindRelease<ReleaseAnywhereStep>();
+
+    Press({0, 0});
+    DragTo(Vector2Int{2, 2});
+    Release();
+    EXPECT_EQ(RecordedOn({2, 2}), agent);
+
+    BindPress<CheckNodeSelectorCommand>();
+    BindRelease<HasReleasedNodeIsValidCommand>();
+    Press({2, 2});
+    DragTo(Vector2Int{4, 1});
+    Release();
+    EXPECT_EQ(RecordedOn({4, 1}), agent);
+    EXPECT_FALSE(selection->IsActive());
 }
 
 TEST_F(DragAndDropTest, DropBackOnItsOwnStartNodePlacesItThereAgain) {
