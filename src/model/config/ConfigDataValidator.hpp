@@ -33,6 +33,8 @@ private:
     void CheckLevel(const LevelVO& level, std::int64_t firstRow);
     void CheckPlacements(const LevelVO& level, std::int64_t firstRow);
     void CheckResourcePlacements(const LevelVO& level);
+    void CheckEarningStations(const LevelVO& level);
+    void CheckTickLengths();
     void CheckStationCards();
     void CheckForgeCards();
     void CheckGifts();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -140,11 +141,13 @@ std::vector<BrokenCase> BrokenCases() {
              LevelOf(data, 3).agentCreationSlotDataList[0].nodeId = {6, 0};
          },
          "level 3: the agent slot (6, 0) lies outside the grid", 1},
-        {"slot at the any-slot node",
+        {"slot at node (0, 0)",
          [](ConfigDataSet& data) {
              LevelOf(data, 0).agentCreationSlotDataList[0].nodeId = {0, 0};
          },
-         "level 0: an agent slot stands at node (0, 0), which stands for any free slot", 1},
+         "level 0: an agent slot stands at node (0, 0); slots stay off (0, 0) so that no request for any free slot "
+         "can be taken for it",
+         1},
         {"gate outside the grid",
          [](ConfigDataSet& data) {
              LevelOf(data, 1).gateDataList[0]->nodeId = {2, 9};
@@ -250,6 +253,28 @@ std::vector<BrokenCase> BrokenCases() {
          "station level multiplier row 0 is for game level 5, which does not exist", 1},
         {"asset not loaded", [](ConfigDataSet& data) { data.gates = nullptr; },
          "the asset \"Data/ConfigData/CD_GateDataList\" did not load", 1},
+        {"station tick of 0 seconds",
+         [](ConfigDataSet& data) { data.stations->dict.Find("station_science_common")->SetDurationValue(0.0f); },
+         "station \"station_science_common\" has the tick length 0.000000; a tick must last more than 0 seconds", 1},
+        {"forge tick that is not a number",
+         [](ConfigDataSet& data) {
+             data.forges->dict.Values()[0]->SetDurationValue(std::numeric_limits<float>::quiet_NaN());
+         },
+         "forge \"forge_stone\" has the tick length nan; a tick must last more than 0 seconds", 1},
+        {"placed Food station",
+         [](ConfigDataSet& data) {
+             data.stations->dict.Find("station_production_common")->SetStationType(StationType::Food);
+         },
+         "level 0: station \"station_production_common\" at (0, 5) of station type 15 and card type 0 earns nothing "
+         "once mined",
+         kAnyCount},
+        {"placed Epic Production station",
+         [](ConfigDataSet& data) {
+             data.stations->dict.Find("station_production_common")->SetCardType(CardType::Epic);
+         },
+         "level 0: station \"station_production_common\" at (0, 5) of station type 5 and card type 2 earns nothing "
+         "once mined",
+         kAnyCount},
     };
 }
 
