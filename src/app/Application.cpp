@@ -179,7 +179,8 @@ bool Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
                 engine.SharedRandom(),
                 engine.SharedGuids(),
                 std::make_shared<engine::DeviceInfo>(),
-                std::make_shared<engine::DebugConsole>(options.debugConsole)}
+                std::make_shared<engine::DebugConsole>(options.debugConsole),
+                engine.SharedAnalytics()}
         .BindInto(runtime.Get());
     // The shared registry lives as long as the process, so the game's types go into it once, however many runs.
     static const bool isRegistered = (StartupComponents::Register(engine::ComponentRegistry::Shared()), true);

@@ -5,6 +5,7 @@
 
 #include "engine/analytics/AnalyticsParameters.hpp"
 #include "engine/analytics/IAnalyticsSink.hpp"
+#include "engine/scene/Object.hpp"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ class Clock;
 
 /// The engine's analytics client: stamps each event with the frame it is sent in and hands it to its sink at once.
 /// Without a sink, events are dropped. One client per engine; the application gives it its sink.
-class AnalyticsClient {
+class AnalyticsClient final : public Object {
 public:
     explicit AnalyticsClient(const Clock& clock);
 
