@@ -99,12 +99,17 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
            "Size of the window, and of the display in a headless run, in pixels (default: 540x960 for the window)")
         ->type_name("WxH")
         ->check(CheckWindowSize);
+    app.add_option("--analytics-file", options.analyticsFile,
+                   "Append analytics events to FILE, one JSON line each (default: analytics.jsonl in the data folder)")
+        ->type_name("FILE");
     CLI::Option* screenshot = app.add_option("--screenshot", options.screenshot,
                                              "Write the last frame to a PNG file, drawn offscreen (no display needed)");
     AddWholeNumbers(app, "--screenshot-at", options.screenshotAt, std::int64_t{1},
                     std::numeric_limits<std::int64_t>::max(),
                     "Also write frame N, to the --screenshot file with -N before its extension (repeatable)")
         ->needs(screenshot);
+    app.add_flag("--debug-console", options.debugConsole,
+                 "Turn on the debug console: its options stop or complete the running level");
 
     try {
         app.parse(argc, argv);
