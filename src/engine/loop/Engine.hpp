@@ -6,6 +6,7 @@
 
 #include "engine/animation/AnimationRunner.hpp"
 #include "engine/camera/Display.hpp"
+#include "engine/debug/DebugShapes.hpp"
 #include "engine/events/GuardedListenerList.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/loop/EngineSettings.hpp"
@@ -58,6 +59,8 @@ public:
     [[nodiscard]] Display& GetDisplay() { return display; }
     /// Fed from its source in the input phase of every frame.
     [[nodiscard]] Input& GetInput() { return input; }
+    /// Boxes drawn over the world in this frame; emptied as each frame begins.
+    [[nodiscard]] DebugShapes& GetDebugShapes() { return debugShapes; }
     void SetWallClock(std::shared_ptr<IWallClock> clock);
     void SetMonotonicClock(std::shared_ptr<IMonotonicClock> clock);
     void SetRandom(std::shared_ptr<RandomSource> source) { random = std::move(source); }
@@ -104,6 +107,7 @@ private:
     bool hasShutDown = false;
     Display display;
     Input input{display};
+    DebugShapes debugShapes;
     Scene scene{*this};
 };
 
