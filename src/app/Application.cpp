@@ -158,6 +158,7 @@ bool Application::RunEngine() {
     std::unique_ptr<engine::GameWindow> window = options.headless ? nullptr : OpenWindow();
     engine::Resources::SetRoot(options.contentDir / "Resources");
     engine::Engine engine(settings);
+    engine.GetDebugShapes().SetEnabled(options.gridOverlay);
     const engine::Files files(options.dataDir, options.contentDir);
     engine::WebClient webClient(engine, options.contentDir);
     // The shared registry lives as long as the process, so the game's types go into it once, however many runs.

@@ -88,6 +88,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
                    "such as +12h")
         ->check(CheckWallClock);
 
+    app.add_flag("--grid-overlay", options.gridOverlay,
+                 "Draw the grid's nodes over the world: covered red, free slots yellow, the rest as wire boxes");
     app.add_flag("--dump-state", options.dumpState, "Print every saved text and preference as JSON at exit");
     app.add_option("--import-state", options.importState,
                    "Load a file of the --dump-state form into the stores before start-up")

@@ -33,6 +33,8 @@ struct LaunchOptions {
     std::filesystem::path screenshot;
     /// Frames also written, each to the screenshot's name with its number added.
     std::vector<std::int64_t> screenshotAt;
+    /// Draw the grid overlay (node boxes by state) over the world.
+    bool gridOverlay = false;
 };
 
 }  // namespace quarry
