@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/log/CaptureLogSink.hpp"
 #include "engine/loop/Engine.hpp"
 #include "engine/resources/ComponentRegistry.hpp"
@@ -9,6 +12,7 @@
 #include "world/debug/GridDrawer.hpp"
 #include "world/input/AutoRotate.hpp"
 #include "world/input/NodeSelectorView.hpp"
+#include "world/support/TestViews.hpp"
 
 namespace quarry {
 namespace {
@@ -41,6 +45,44 @@ TEST(WorldComponentsTest, SceneObjectsOfTheWorldReadTheirFields) {
     }
     EXPECT_EQ(root->FindChild("Spinner")->GetComponent<AutoRotate>()->Direction(),
               (engine::Vector3{0.0f, 90.0f, 0.0f}));
+}
+
+/// Entity views made from templates: a registry that knows the test gate view.
+class EntityViewTemplateTest : public testing::Test {
+protected:
+    EntityViewTemplateTest() { registry.Register<testing_world::TestGateView>("TestGateView"); }
+
+    /// The view of a one-object template whose view has these fields.
+    std::shared_ptr<testing_world::TestGateView> Instantiate(const std::string& viewFields) {
+        const auto stone = engine::Template::Parse(
+            R"({"name": "Stone", "components": [{"type": "TestGateView", )" + viewFields + "}]}", "test");
+        return stone ? stone->Instantiate(nullptr, registry)->GetComponent<testing_world::TestGateView>() : nullptr;
+    }
+
+    engine::Engine engine;
+    engine::CaptureLogSink log;
+    engine::ComponentRegistry registry;
+};
+
+TEST_F(EntityViewTemplateTest, ViewReadsItsSizeLevelAndOccupation) {
+    const auto view = Instantiate(R"("_nodeSize": [2, 1], "_name": "Stone", "_level": 3,
+        "_localNodeOccupationDataList": {"list": [{"nodeId": {"x": 1, "y": 0}, "nodeState": 0}]})");
+
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->NodeSize(), (Vector2Int{2, 1}));
+    EXPECT_EQ(view->GetName(), "Stone");
+    EXPECT_EQ(view->GetLevel(), 3);
+    ASSERT_EQ(view->GetLocalNodeOccupationDataList().size(), 1U) << "a list from the template is not rebuilt";
+    EXPECT_EQ(view->GetLocalNodeOccupationDataList()[0].nodeState, NodeState::Available);
+}
+
+TEST_F(EntityViewTemplateTest, BadOccupationListIsOneLineAndTheDefault) {
+    const auto view =
+        Instantiate(R"("_nodeSize": [1, 2], "_localNodeOccupationDataList": {"list": [{"nodeId": "here"}]})");
+
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetLocalNodeOccupationDataList().size(), 2U) << "every node of the size is covered";
+    EXPECT_EQ(log.Entries().size(), 1U);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "world/entities/NodeView.hpp"
 
 #include <cmath>
+#include <exception>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/log/Log.hpp"
 #include "engine/resources/TemplateFields.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "framework/context/ActiveDescendants.hpp"
+#include "model/config/ConfigJson.hpp"
 #include "model/grid/GridUtils.hpp"
 #include "model/grid/LocalNode.hpp"
 
@@ -81,6 +86,22 @@ void NodeView::ReadFields(const engine::TemplateFields& fields) {
     const engine::Vector2 size =
         fields.ReadVector2("_nodeSize", {static_cast<float>(_nodeSize.x), static_cast<float>(_nodeSize.y)});
     _nodeSize = {static_cast<std::int32_t>(std::nearbyint(size.x)), static_cast<std::int32_t>(std::nearbyint(size.y))};
+    ReadOccupationData(fields);
+}
+
+void NodeView::ReadOccupationData(const engine::TemplateFields& fields) {
+    const nlohmann::json* occupation = fields.ReadObject("_localNodeOccupationDataList");
+    if (!occupation) {
+        return;
+    }
+    try {
+        std::vector<NodeOccupationData> list;
+        ConfigJson::Read(*occupation, "list", list);
+        _localNodeOccupationDataList = std::move(list);
+    } catch (const std::exception& error) {
+        fields.Report("_localNodeOccupationDataList",
+                      std::string("is not a list of node occupations (") + error.what() + "); every node is covered");
+    }
 }
 
 }  // namespace quarry

@@ -48,10 +48,13 @@ public:
     /// The first entry of the offset takes the state; without one, an entry is added at the end.
     void SetLocalNodeOccupationData(Vector2Int nodeId, NodeState state);
 
-    /// Reads "_nodeSize" as {"x", "y"} besides the view's own fields.
+    /// Reads "_nodeSize" as {"x", "y"} and "_localNodeOccupationDataList" as {"list": [{"nodeId", "nodeState"}]}
+    /// besides the view's own fields.
     void ReadFields(const engine::TemplateFields& fields);
 
 private:
+    void ReadOccupationData(const engine::TemplateFields& fields);
+
     Vector2Int _nodeSize{1, 1};
     std::optional<std::vector<NodeOccupationData>> _localNodeOccupationDataList;
     std::vector<std::shared_ptr<LocalNode>> _localNodeList;
