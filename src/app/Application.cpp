@@ -158,7 +158,6 @@ bool Application::RunEngine() {
     std::unique_ptr<engine::GameWindow> window = options.headless ? nullptr : OpenWindow();
     engine::Resources::SetRoot(options.contentDir / "Resources");
     engine::Engine engine(settings);
-    engine.GetDebugShapes().SetEnabled(options.gridOverlay);
     const engine::Files files(options.dataDir, options.contentDir);
     engine::WebClient webClient(engine, options.contentDir);
     // The shared registry lives as long as the process, so the game's types go into it once, however many runs.
@@ -170,6 +169,7 @@ bool Application::RunEngine() {
     if (options.windowSize) {
         engine.GetDisplay().SetPixelSize(options.windowSize->width, options.windowSize->height);
     }
+    engine.GetDebugShapes().SetEnabled(options.gridOverlay);
     std::optional<engine::Screenshots> screenshots;
     if (!options.screenshot.empty()) {
         screenshots.emplace(engine, engine::ScreenshotPlan{options.screenshot,

@@ -15,6 +15,8 @@ struct LaunchOptions {
     bool headless = false;
     std::optional<std::int64_t> frames;
     bool realtime = false;
+    /// Draw the grid overlay (node boxes by state) over the world.
+    bool gridOverlay = false;
     std::filesystem::path dataDir;
     /// The shipped folder: resources under "Resources", seed bundles under "assetbundles".
     std::filesystem::path contentDir = QUARRY_CONTENT_DIR;
@@ -33,8 +35,6 @@ struct LaunchOptions {
     std::filesystem::path screenshot;
     /// Frames also written, each to the screenshot's name with its number added.
     std::vector<std::int64_t> screenshotAt;
-    /// Draw the grid overlay (node boxes by state) over the world.
-    bool gridOverlay = false;
 };
 
 }  // namespace quarry

@@ -40,7 +40,7 @@ private:
 TEST(CommandLineTest, ReadsEveryOption) {
     const auto result = ParseArgs({"--headless", "--frames", "600", "--realtime", "--data-dir", "/tmp/q", "--seed",
                                    "42", "--wall-clock", "2026-01-02T03:04:05", "--window", "600x800", "--screenshot",
-                                   "shot.png", "--screenshot-at", "3", "--screenshot-at", "120", "--grid-overlay"});
+                                   "shot.png", "--screenshot-at", "3", "--screenshot-at", "120"});
     ASSERT_TRUE(result.options);
     EXPECT_TRUE(result.options->headless);
     EXPECT_EQ(result.options->frames, 600);
@@ -51,7 +51,11 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(result.options->windowSize, (engine::PixelSize{600, 800}));
     EXPECT_EQ(result.options->screenshot, "shot.png");
     EXPECT_EQ(result.options->screenshotAt, (std::vector<std::int64_t>{3, 120}));
-    EXPECT_TRUE(result.options->gridOverlay);
+}
+
+TEST(CommandLineTest, GridOverlayIsOffUnlessAsked) {
+    EXPECT_FALSE(ParseArgs({}).options->gridOverlay);
+    EXPECT_TRUE(ParseArgs({"--grid-overlay"}).options->gridOverlay);
 }
 
 TEST(CommandLineTest, NumbersAtTheEdgesOfTheirRangesAreTaken) {
@@ -66,7 +70,6 @@ TEST(CommandLineTest, NumbersAtTheEdgesOfTheirRangesAreTaken) {
     EXPECT_FALSE(ParseArgs({}).options->seed);
     EXPECT_EQ(ParseArgs({"--window", "1x16384"}).options->windowSize, (engine::PixelSize{1, 16384}));
     EXPECT_FALSE(ParseArgs({}).options->windowSize);
-    EXPECT_FALSE(ParseArgs({}).options->gridOverlay);
 }
 
 TEST(CommandLineTest, NumbersOutOfRangeAreRefusedWithCodeTwoAndSayWhatWasExpected) {

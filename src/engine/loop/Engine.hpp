@@ -47,6 +47,8 @@ public:
     [[nodiscard]] TweenRunner& Tweens() { return tweens; }
     /// Moves animators and timelines on in the animation phase.
     [[nodiscard]] AnimationRunner& Animations() { return animations; }
+    /// Boxes drawn over the world in this frame; emptied as each frame begins.
+    [[nodiscard]] DebugShapes& GetDebugShapes() { return debugShapes; }
     [[nodiscard]] IWallClock& WallClock() const { return *wallClock; }
     /// The same clock, for owners that keep it (whoever builds the contexts binds it for the models).
     [[nodiscard]] const std::shared_ptr<IWallClock>& SharedWallClock() const { return wallClock; }
@@ -59,8 +61,6 @@ public:
     [[nodiscard]] Display& GetDisplay() { return display; }
     /// Fed from its source in the input phase of every frame.
     [[nodiscard]] Input& GetInput() { return input; }
-    /// Boxes drawn over the world in this frame; emptied as each frame begins.
-    [[nodiscard]] DebugShapes& GetDebugShapes() { return debugShapes; }
     void SetWallClock(std::shared_ptr<IWallClock> clock);
     void SetMonotonicClock(std::shared_ptr<IMonotonicClock> clock);
     void SetRandom(std::shared_ptr<RandomSource> source) { random = std::move(source); }
@@ -92,6 +92,7 @@ private:
     RoutineScheduler routines{clock};
     TweenRunner tweens;
     AnimationRunner animations;
+    DebugShapes debugShapes;
     std::shared_ptr<IWallClock> wallClock;
     std::shared_ptr<IMonotonicClock> monotonicClock;
     SteppedWallClock* steppedWallClock = nullptr;
@@ -107,7 +108,6 @@ private:
     bool hasShutDown = false;
     Display display;
     Input input{display};
-    DebugShapes debugShapes;
     Scene scene{*this};
 };
 
