@@ -40,11 +40,11 @@
 
 namespace quarry::testing_mining {
 
-/// The earning fixture with a 6 x 4 grid, rocks, gates, agents of power 10 ("miner_10", level 1) and 20
-/// ("miner_20", level 2), the mining and reward models, a screen model that records, and the mining and
-/// assignment signals bound as the game binds them. A mined rock's view goes back to the pool as its mediator
-/// sends it. Chest rows of the first mine: the gate (iron, then silver), Production Common stations (wooden), Art
-/// Rare stations (golden), elixir rocks (mythical); of the second mine: Production Common stations (silver).
+/// The earning fixture with a 6 x 4 grid, rocks, gates, agents of power 10 ("miner_10", level 1), 20
+/// ("miner_20", level 2) and a level-4 one ("miner_4"), the mining and reward models, a screen model that records, and
+/// the mining and assignment signals bound as the game binds them. A mined rock's view goes back to the pool as its
+/// mediator sends it. Chest rows of the first mine: the gate (iron, then silver), Production Common stations (wooden),
+/// Art Rare stations (golden), elixir rocks (mythical); of the second mine: Production Common stations (silver).
 class MiningFixture : public testing_earning::EarningFixture {
 protected:
     MiningFixture() {
@@ -58,7 +58,8 @@ protected:
             {"configId": "gate_stone", "name": "Stone Gate", "ageType": 5}]})");
         resources.Write(ConfigDataSet::kAgentDataPath, R"({"dict": [
             {"configId": "miner_10", "name": "Miner", "ageType": 5, "level": 1, "basePower": 10.0},
-            {"configId": "miner_20", "name": "Strong Miner", "ageType": 5, "level": 2, "basePower": 20.0}]})");
+            {"configId": "miner_20", "name": "Strong Miner", "ageType": 5, "level": 2, "basePower": 20.0},
+            {"configId": "miner_4", "name": "Caged Miner", "ageType": 5, "level": 4, "basePower": 80.0}]})");
         WriteChestRows(R"(
             {"completedLevel": 0, "chestSource": 5, "chestType": 5},
             {"completedLevel": 0, "chestSource": 5, "chestType": 10},
