@@ -60,13 +60,13 @@ protected:
             {"configId": "miner_10", "name": "Miner", "ageType": 5, "level": 1, "basePower": 10.0},
             {"configId": "miner_20", "name": "Strong Miner", "ageType": 5, "level": 2, "basePower": 20.0},
             {"configId": "miner_4", "name": "Caged Miner", "ageType": 5, "level": 4, "basePower": 80.0}]})");
-        WriteChestRows(R"(
-            {"completedLevel": 0, "chestSource": 5, "chestType": 5},
-            {"completedLevel": 0, "chestSource": 5, "chestType": 10},
-            {"completedLevel": 0, "chestSource": 1, "stationType": 5, "stationCardType": 0, "chestType": 1},
-            {"completedLevel": 0, "chestSource": 1, "stationType": 20, "stationCardType": 1, "chestType": 20},
-            {"completedLevel": 0, "chestSource": 2, "resourceType": 1, "chestType": 30},
-            {"completedLevel": 1, "chestSource": 1, "stationType": 5, "stationCardType": 0, "chestType": 10})");
+        WriteChestRows(
+            {ChestRow(0, EntityType::Gate, ChestType::iron), ChestRow(0, EntityType::Gate, ChestType::silver),
+             ChestRow(0, EntityType::Station, ChestType::wooden, StationType::Production, CardType::Common),
+             ChestRow(0, EntityType::Station, ChestType::golden, StationType::Art, CardType::Rare),
+             ChestRow(0, EntityType::Resource, ChestType::mythical, StationType::Production, CardType::Common,
+                      ResourceType::Elixir),
+             ChestRow(1, EntityType::Station, ChestType::silver, StationType::Production, CardType::Common)});
         tables->Init(testing_model::MakeGridScene({{6, 4}}));
         gridModel->SetView(tables);
         BindModels();
@@ -83,8 +83,21 @@ protected:
     // ends them first.
     ~MiningFixture() override { game->commandBinder->RunCommand<UnAssignAllEntitiesCommand>(); }
 
-    void WriteChestRows(const std::string& rows) const {
-        resources.Write(ConfigDataSet::kChestRewardsPath, R"({"_list": [)" + rows + "]}");
+    /// A chest row of the configuration: nothing but the chest itself.
+    static nlohmann::json ChestRow(std::int32_t level, EntityType source, ChestType chest,
+                                   StationType stationType = StationType::Production,
+                                   CardType cardType = CardType::Common,
+                                   ResourceType resourceType = ResourceType::Normal) {
+        return {{"completedLevel", level},
+                {"chestSource", source},
+                {"stationType", stationType},
+                {"stationCardType", cardType},
+                {"resourceType", resourceType},
+                {"chestType", chest},
+                {"elixirReward", 0}};
+    }
+    void WriteChestRows(const std::vector<nlohmann::json>& rows) const {
+        resources.Write(ConfigDataSet::kChestRewardsPath, nlohmann::json{{"_list", rows}}.dump());
     }
 
     /// A listed rock (or gate) of that health standing on its node, as a level load leaves it.
@@ -93,6 +106,7 @@ protected:
                     std::int32_t level = 1) {
         auto runtimeVO = Place<TRecord>(model, configId, nodeId, level);
         runtimeVO->SetMaxHealth(health);
+        runtimeVO->template GetEntityView<testing_model::FakeEntityView>()->entityType = runtimeVO->EntityType();
         const std::shared_ptr<Node> node = tables->GetNode(nodeId);
         gridModel->AddNodeEntityData({node}, runtimeVO);
         node->SetOccupied();
@@ -112,6 +126,8 @@ protected:
         game->commandBinder->RunCommand<UnAssignFromAssigneeRoutingCommand>(agent->GetAssigneeData()->entityType,
                                                                             std::shared_ptr<IEntityRuntimeVO>(agent));
     }
+
+    [[nodiscard]] NodeState StateOf(Vector2Int nodeId) const { return tables->GetNode(nodeId)->state; }
 
     /// Frames of `frameTime` until some entity completes, counting the completing one; 0 when none does in
     /// `limit` frames.

@@ -60,7 +60,7 @@ public:
     void SetName(std::string value) override { name = std::move(value); }
     [[nodiscard]] std::int32_t GetLevel() const override { return level; }
     void SetLevel(std::int32_t value) override { level = value; }
-    [[nodiscard]] EntityType GetEntityType() const override { return EntityType::Station; }
+    [[nodiscard]] EntityType GetEntityType() const override { return entityType; }
     void UpgradeLevel(std::int32_t value) override { level = value; }
     std::shared_ptr<engine::Tween> SetNodeSmooth(const std::shared_ptr<Node>& node, float duration) override {
         static_cast<void>(node);
@@ -94,6 +94,8 @@ public:
     std::string runtimeId;
     std::string name;
     std::int32_t level = 0;
+    /// The kind its moves report.
+    EntityType entityType = EntityType::Station;
     Vector2Int nodeId;
     std::shared_ptr<engine::GameObject> sceneObject;
     std::vector<std::shared_ptr<LocalNode>> localNodes;
