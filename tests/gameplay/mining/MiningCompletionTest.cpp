@@ -85,6 +85,32 @@ TEST_F(MiningCompletionTest, EveryAgentIsReleasedInTurnAndLooksForWork) {
     EXPECT_TRUE(SavedList(SaveLoadStrings::AGENTS_DATA)[0]["assignee_data"].is_null());
 }
 
+TEST_F(MiningCompletionTest, EachReleasedAgentTakesItsOwnFirstMinableNeighbour) {
+    const auto mill = PlaceMined<PlayerStationData>(*stations, "mill", {2, 2}, 30.0);
+    // Neighbours run Left (x + 1), Right (x - 1), Up (y + 1), Down (y - 1).
+    const auto first = PlaceAgent({1, 2});
+    const auto second = PlaceAgent({3, 2});
+    const auto third = PlaceAgent({2, 1});
+    const auto rightOfFirst = PlaceRock({0, 2}, 100.0);
+    const auto leftOfSecond = PlaceRock({4, 2}, 100.0);
+    for (const auto& agent : {first, second, third}) {
+        const auto view = agent->GetEntityView<testing_model::FakeEntityView>();
+        view->nodeId = agent->NodeId();
+        view->hasNeighbours = true;
+        Assign(agent, mill);
+    }
+
+    ASSERT_EQ(FramesUntilCompleted(100), 4);
+
+    ASSERT_NE(first->GetAssigneeData(), nullptr);
+    EXPECT_EQ(first->GetAssigneeData()->runtimeId, rightOfFirst->RuntimeId());
+    ASSERT_NE(second->GetAssigneeData(), nullptr);
+    EXPECT_EQ(second->GetAssigneeData()->runtimeId, leftOfSecond->RuntimeId());
+    EXPECT_EQ(third->GetAssigneeData(), nullptr);
+    EXPECT_EQ(rightOfFirst->AssignorTotalPower(), 10.0);
+    EXPECT_EQ(leftOfSecond->AssignorTotalPower(), 10.0);
+}
+
 TEST_F(MiningCompletionTest, MinedRockLeavesTheGridFreesItsNodeAndPays) {
     const auto rock = PlaceRock({2, 2}, 10.0, "rock_stone", 3);
 

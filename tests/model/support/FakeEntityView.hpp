@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.hpp"
+#include "model/grid/GridUtils.hpp"
 #include "model/grid/Node.hpp"
 #include "model/grid/NodeMovementInfoContainer.hpp"
 #include "model/views/IAgentView.hpp"
@@ -47,8 +48,7 @@ public:
         return localNodes;
     }
     [[nodiscard]] std::optional<Vector2Int> GetNeighbourNodeId(Direction direction) const override {
-        static_cast<void>(direction);
-        return std::nullopt;
+        return hasNeighbours ? GridUtils::GetNeighbourNodeId(nodeId, direction) : std::nullopt;
     }
 
     // --- Entity ---
@@ -96,6 +96,8 @@ public:
     std::int32_t level = 0;
     /// The kind its moves report.
     EntityType entityType = EntityType::Station;
+    /// Whether it has the grid's neighbours of its start node; none unless asked for.
+    bool hasNeighbours = false;
     Vector2Int nodeId;
     std::shared_ptr<engine::GameObject> sceneObject;
     std::vector<std::shared_ptr<LocalNode>> localNodes;
