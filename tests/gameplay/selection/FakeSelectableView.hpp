@@ -10,6 +10,7 @@
 #include "model/grid/GridUtils.hpp"
 #include "model/grid/Node.hpp"
 #include "model/grid/NodeMovementInfoContainer.hpp"
+#include "model/support/ViewMoves.hpp"
 #include "model/views/IAgentView.hpp"
 #include "model/views/IEntityView.hpp"
 #include "model/views/IMergeable.hpp"
@@ -59,18 +60,11 @@ public:
     void SetNodeInstant(const std::shared_ptr<Node>& node) override { StandOn(*node); }
     [[nodiscard]] std::shared_ptr<NodeMovementInfoContainer> GetMovementInfoContainer(
         std::optional<Vector2Int> newNodeId) const override {
-        auto container = std::make_shared<NodeMovementInfoContainer>();
-        container->Add(GetMovementData(newNodeId));
-        return container;
+        return testing_model::ContainerOf(GetMovementData(newNodeId));
     }
     [[nodiscard]] std::shared_ptr<NodeMovementData> GetMovementData(
         std::optional<Vector2Int> newNodeId) const override {
-        auto movement = std::make_shared<NodeMovementData>();
-        movement->entityType = entityType;
-        movement->oldNodeId = nodeId;
-        movement->newNodeId = newNodeId.value_or(nodeId);
-        movement->entityRuntimeId = runtimeId;
-        return movement;
+        return testing_model::MoveOf(*this, newNodeId);
     }
 
     // --- Merge ---
