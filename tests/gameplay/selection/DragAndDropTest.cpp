@@ -178,6 +178,23 @@ TEST_F(DragAndDropTest, PressOnAnIdleAgentLiftsItOffTheGrid) {
     EXPECT_EQ(agents->GetRuntimeData(Vector2Int{1, 1}), agent) << "still listed at its start node";
 }
 
+TEST_F(DragAndDropTest, PressOnABubbleOrACoinSelectsItWithoutADragAndTouchesNoOtherRecord) {
+    const auto neighbour = PlaceAgent({2, 1});
+    const auto bubble = PlaceBubble({1, 1});
+    const auto coin = PlaceCoin({1, 2});
+
+    Press({1, 1});
+    EXPECT_EQ(selection->SelectableEntityRuntimeVO, bubble);
+    Press({1, 2});
+    EXPECT_EQ(selection->SelectableEntityRuntimeVO, coin);
+
+    EXPECT_EQ(*journal, (Lines{"bubble select", "coin select"}));
+    EXPECT_EQ(Heard("drag begin"), Lines{});
+    EXPECT_FALSE(IsOccupied({1, 2})) << "the collected coin's node is free";
+    EXPECT_EQ(RecordedOn({2, 1}), neighbour);
+    EXPECT_TRUE(IsOccupied({2, 1}));
+}
+
 /// A drag from (0, 0) over the grid after the row's arrangement: what the rules sent, and the node the drop next
 /// to something mined would use.
 struct DragRow {
@@ -365,6 +382,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, DropSendsBackTest,
                                                      t.PlaceDecoration({2, 2});
                                                  },
                                                  {2, 0, 2}},
+                                         BackRow{"Bubble",
+                                                 [](DragAndDropTest& t) {
+                                                     static_cast<void>(t.PlaceBubble({2, 2}));
+                                                 },
+                                                 {2, 0, 2}},
                                          BackRow{"RockFullySurrounded",
                                                  [](DragAndDropTest& t) {
                                                      static_cast<void>(t.PlaceRock({3, 2}));
@@ -413,6 +435,19 @@ TEST_F(DragAndDropTest, SequencesBoundAgainWithAnotherFirstStepStillWork) {
     Release();
     EXPECT_EQ(RecordedOn({4, 1}), agent);
     EXPECT_FALSE(selection->IsActive());
+}
+
+TEST_F(DragAndDropTest, DropOnACoinCollectsItThenPlacesTheAgentThere) {
+    static_cast<void>(PlaceCoin({2, 2}));
+    const auto agent = PlaceAgent({0, 0});
+    PickUp(*agent);
+    DragTo(Vector2Int{2, 2});
+
+    Release();
+
+    EXPECT_EQ(*journal, (Lines{"coin select", agent->RuntimeId() + " release 2,2"}));
+    EXPECT_EQ(RecordedOn({2, 2}), agent);
+    EXPECT_TRUE(IsOccupied({2, 2}));
 }
 
 TEST_F(DragAndDropTest, DropBackOnItsOwnStartNodePlacesItThereAgain) {

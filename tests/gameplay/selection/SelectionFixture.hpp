@@ -30,6 +30,8 @@
 #include "model/records/PlayerAgentData.hpp"
 #include "model/records/PlayerResourceData.hpp"
 #include "model/records/PlayerStationData.hpp"
+#include "model/runtime/AgentBubbleRuntimeVO.hpp"
+#include "model/runtime/SoftCurrencyRewardRuntimeVO.hpp"
 #include "model/signals/AgentSignals.hpp"
 #include "model/signals/AnalyticsSignals.hpp"
 #include "model/signals/AssignableSignals.hpp"
@@ -72,7 +74,7 @@ public:
         placement.nodeId = nodeId;
         const auto record = player->AddPlayerEntityData<PlayerAgentData>(*config, placement);
         auto agent = agents->AddRuntimeData(config->configId, nodeId, record->runtimeId);
-        auto view = MakeView(record->runtimeId, nodeId);
+        auto view = MakeView<FakeSelectableView>(record->runtimeId, nodeId);
         view->level = level;
         agent->Initialize(level, *config, view, *record, 0);
         gridSignals->InitNodeOccupationComplete.Dispatch(view->GetMovementInfoContainer(nodeId));
@@ -85,6 +87,10 @@ public:
         return Occupy(Place<PlayerStationData>(*stations, "mill", nodeId), nodeId);
     }
     void PlaceDecoration(Vector2Int nodeId) { gridModel->AddOccupiedEnvironmentNodes({At(nodeId)}); }
+    /// An unopened bubble on the node; pressing it selects it, which a bubble's mediator turns into its agent.
+    std::shared_ptr<AgentBubbleRuntimeVO> PlaceBubble(Vector2Int nodeId);
+    /// Gold lying on the node; selecting it collects it, as the reward's mediator does: its node becomes free.
+    std::shared_ptr<SoftCurrencyRewardRuntimeVO> PlaceCoin(Vector2Int nodeId);
 
     // --- Pointer ---
     void Press(Vector2Int nodeId) { gridSignals->StartNodeSelector.Dispatch(Ground(nodeId)); }
@@ -140,7 +146,16 @@ private:
     /// Moves, the search for work with assignment and power, removal, and the merge; creation is only heard.
     void BindAgentRules();
     void ListenToHighlights();
-    std::shared_ptr<FakeSelectableView> MakeView(const std::string& runtimeId, Vector2Int nodeId);
+    template <typename TView>
+    std::shared_ptr<TView> MakeView(const std::string& runtimeId, Vector2Int nodeId) {
+        auto sceneObject = grid->CreateChild(runtimeId);
+        sceneObject->GetTransform().SetLocalPosition(Ground(nodeId));
+        auto view = std::make_shared<TView>(sceneObject, journal);
+        view->runtimeId = runtimeId;
+        view->nodeId = nodeId;
+        view->localNodes.push_back(LocalNode::Instantiate(*sceneObject, 0, 0));
+        return view;
+    }
     template <typename TRuntime>
     std::shared_ptr<TRuntime> Occupy(std::shared_ptr<TRuntime> entity, Vector2Int nodeId) {
         auto view = std::dynamic_pointer_cast<testing_model::FakeEntityView>(entity->BaseView());
