@@ -11,24 +11,10 @@
 #include <vector>
 
 #include "engine/log/CaptureLogSink.hpp"
-#include "gameplay/assignment/UnAssignFromAssigneeRoutingCommand.hpp"
 #include "gameplay/queries/GetEntityRuntimeVOByNodeIdFunction.hpp"
-#include "gameplay/rewards/TryToAutoCollectRewardCommand.hpp"
 #include "gameplay/selection/CheckNodeSelectorCommand.hpp"
-#include "gameplay/selection/DraggingSelectedEntityCommand.hpp"
 #include "gameplay/selection/HasReleasedNodeIsValidCommand.hpp"
-#include "gameplay/selection/PlaceAvailableNodeAndAssignToEntityCommand.hpp"
-#include "gameplay/selection/SearchAssigneeEntityEmptyNeighboursCommand.hpp"
-#include "gameplay/selection/SearchEmptyNodeNeighboursCommand.hpp"
-#include "gameplay/selection/SelectedEntityReleaseFailedCommand.hpp"
-#include "gameplay/selection/SelectedEntityTargetChangedCommand.hpp"
-#include "gameplay/selection/SelectedEntityTargetNodeChangedCommand.hpp"
 #include "gameplay/selection/SelectionFixture.hpp"
-#include "gameplay/selection/StartSelectedEntityCommand.hpp"
-#include "gameplay/selection/TryToMergeWithOtherAgentCommand.hpp"
-#include "gameplay/selection/TryToPlaceToTargetNodeCommand.hpp"
-#include "gameplay/selection/TryToSwapWithOtherAgentCommand.hpp"
-#include "gameplay/selection/UnAssignSelectedAssignorFromAssigneeCommand.hpp"
 #include "model/player/SaveLoadStrings.hpp"
 
 namespace quarry {
@@ -73,43 +59,7 @@ public:
 /// The selection fixture with the pointer's three sequences bound as the game binds them.
 class DragAndDropTest : public testing_gameplay::SelectionFixture {
 protected:
-    DragAndDropTest() {
-        BindPress<CheckNodeSelectorCommand>();
-        Commands()
-            .Bind(gridSignals->DraggingSelectedEntity)
-            .To<DraggingSelectedEntityCommand>()
-            .To<SelectedEntityTargetNodeChangedCommand>()
-            .To<SelectedEntityTargetChangedCommand>()
-            .To<SearchEmptyNodeNeighboursCommand>()
-            .To<SearchAssigneeEntityEmptyNeighboursCommand>()
-            .InSequence();
-        BindRelease<HasReleasedNodeIsValidCommand>();
-        Commands().Bind(gridSignals->SelectedEntityReleaseFailed).To<SelectedEntityReleaseFailedCommand>();
-    }
-
-    /// The press sequence with its first step given; a tutorial step binds it again with a step of its own.
-    template <typename TFirst>
-    void BindPress() {
-        Commands().Unbind(gridSignals->StartNodeSelector);
-        MVCCommandBinding& binding = Commands().Bind(gridSignals->StartNodeSelector);
-        binding.To<TFirst>();
-        binding.To<UnAssignSelectedAssignorFromAssigneeCommand>()
-            .To<UnAssignFromAssigneeRoutingCommand>()
-            .To<StartSelectedEntityCommand>()
-            .InSequence();
-    }
-    template <typename TFirst>
-    void BindRelease() {
-        Commands().Unbind(gridSignals->SelectedEntityReleased);
-        MVCCommandBinding& binding = Commands().Bind(gridSignals->SelectedEntityReleased);
-        binding.To<TFirst>();
-        binding.To<TryToAutoCollectRewardCommand>()
-            .To<TryToPlaceToTargetNodeCommand>()
-            .To<TryToMergeWithOtherAgentCommand>()
-            .To<TryToSwapWithOtherAgentCommand>()
-            .To<PlaceAvailableNodeAndAssignToEntityCommand>()
-            .InSequence();
-    }
+    DragAndDropTest() { BindPointerSequences(); }
 
     /// Presses on the agent and forgets what the press sent.
     void PickUp(const AgentRuntimeVO& agent) {

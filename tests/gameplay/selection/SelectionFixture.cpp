@@ -41,7 +41,9 @@ void SelectionFixture::WriteConfiguration() const {
     resources.Write(ConfigDataSet::kStationDataPath, R"({"dict": [
         {"configId": "mill", "name": "Mill", "ageType": 5, "StationType": 5, "CardType": 0,
          "EarningValue": 3.0, "PriceValue": 15.0, "DurationValue": 3.5}]})");
-    resources.Write(CardListModel::kDataPath, R"({"dict": []})");
+    resources.Write(CardListModel::kDataPath, R"({"dict": [
+        {"configId": "mill_card", "sprite": "m", "cardName": "Mill Manager", "cardDescription": "", "type": 0,
+         "assigneeType": 1, "stationType": 5}]})");
 }
 
 void SelectionFixture::BindContext() {

@@ -9,12 +9,28 @@
 #include "engine/scene/GameObject.hpp"
 #include "framework/context/MVCContext.hpp"
 #include "framework/context/MVCContextRoot.hpp"
+#include "gameplay/assignment/UnAssignFromAssigneeRoutingCommand.hpp"
 #include "gameplay/grid/RemoveEntityNodeDataCommand.hpp"
 #include "gameplay/grid/SetNodesAsOccupiedCommand.hpp"
 #include "gameplay/grid/SetOccupiedNodesToAvailableCommand.hpp"
+#include "gameplay/rewards/TryToAutoCollectRewardCommand.hpp"
 #include "gameplay/selection/AssigneeAvailableNodeHighlight.hpp"
-#include "gameplay/selection/FakeSelectableView.hpp"
+#include "gameplay/selection/CheckNodeSelectorCommand.hpp"
+#include "gameplay/selection/DraggingSelectedEntityCommand.hpp"
+#include "gameplay/selection/FakeSelectableViewOf.hpp"
+#include "gameplay/selection/HasReleasedNodeIsValidCommand.hpp"
 #include "gameplay/selection/MergeAgentsContainer.hpp"
+#include "gameplay/selection/PlaceAvailableNodeAndAssignToEntityCommand.hpp"
+#include "gameplay/selection/SearchAssigneeEntityEmptyNeighboursCommand.hpp"
+#include "gameplay/selection/SearchEmptyNodeNeighboursCommand.hpp"
+#include "gameplay/selection/SelectedEntityReleaseFailedCommand.hpp"
+#include "gameplay/selection/SelectedEntityTargetChangedCommand.hpp"
+#include "gameplay/selection/SelectedEntityTargetNodeChangedCommand.hpp"
+#include "gameplay/selection/StartSelectedEntityCommand.hpp"
+#include "gameplay/selection/TryToMergeWithOtherAgentCommand.hpp"
+#include "gameplay/selection/TryToPlaceToTargetNodeCommand.hpp"
+#include "gameplay/selection/TryToSwapWithOtherAgentCommand.hpp"
+#include "gameplay/selection/UnAssignSelectedAssignorFromAssigneeCommand.hpp"
 #include "model/config/ConfigDataSet.hpp"
 #include "model/grid/GridLevelTables.hpp"
 #include "model/grid/GridModel.hpp"
@@ -42,7 +58,8 @@
 namespace quarry::testing_gameplay {
 
 /// A 6 x 5 grid at the origin, every node active, with its occupancy commands bound as the game binds them; agents
-/// of levels 1 to 3 with views the player can pick, rocks ("rock") and stations ("mill") of one node each; the
+/// of levels 1 to 3 with views the player can pick, rocks ("rock") and stations ("mill", Production Common, with
+/// its manager card "mill_card") of one node each; the
 /// selection model, the agent rules (creation only heard), and the free-node highlight heard on its two signals. Every
 /// grid and agent signal a rule sends is written to `heard`, the views' journal to `journal`.
 class SelectionFixture : public testing_lists::EarnableModelFixture {
@@ -99,6 +116,44 @@ public:
     void Release() { gridSignals->SelectedEntityReleased.Dispatch(); }
     /// The next frames see the pointer pressed down over a button of a canvas at the screen's lower left corner.
     void PressOverAControl();
+
+    // --- Pointer sequences, as the game binds them ---
+    void BindPointerSequences() {
+        BindPress<CheckNodeSelectorCommand>();
+        Commands()
+            .Bind(gridSignals->DraggingSelectedEntity)
+            .To<DraggingSelectedEntityCommand>()
+            .To<SelectedEntityTargetNodeChangedCommand>()
+            .To<SelectedEntityTargetChangedCommand>()
+            .To<SearchEmptyNodeNeighboursCommand>()
+            .To<SearchAssigneeEntityEmptyNeighboursCommand>()
+            .InSequence();
+        BindRelease<HasReleasedNodeIsValidCommand>();
+        Commands().Bind(gridSignals->SelectedEntityReleaseFailed).To<SelectedEntityReleaseFailedCommand>();
+    }
+    /// The press sequence with its first step given; a tutorial step binds it again with a step of its own.
+    template <typename TFirst>
+    void BindPress() {
+        Commands().Unbind(gridSignals->StartNodeSelector);
+        MVCCommandBinding& binding = Commands().Bind(gridSignals->StartNodeSelector);
+        binding.To<TFirst>();
+        binding.To<UnAssignSelectedAssignorFromAssigneeCommand>()
+            .To<UnAssignFromAssigneeRoutingCommand>()
+            .To<StartSelectedEntityCommand>()
+            .InSequence();
+    }
+    template <typename TFirst>
+    void BindRelease() {
+        Commands().Unbind(gridSignals->SelectedEntityReleased);
+        MVCCommandBinding& binding = Commands().Bind(gridSignals->SelectedEntityReleased);
+        binding.To<TFirst>();
+        binding.To<TryToAutoCollectRewardCommand>()
+            .To<TryToPlaceToTargetNodeCommand>()
+            .To<TryToMergeWithOtherAgentCommand>()
+            .To<TryToSwapWithOtherAgentCommand>()
+            .To<PlaceAvailableNodeAndAssignToEntityCommand>()
+            .InSequence();
+    }
 
     // --- Reading ---
     [[nodiscard]] std::shared_ptr<Node> At(Vector2Int nodeId) const { return tables->GetNode(nodeId); }
