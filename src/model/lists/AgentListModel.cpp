@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "framework/function/IMVCFunctionBinder.hpp"
 #include "model/config/ConfigDataSet.hpp"
-#include "model/pool/IPoolListModel.hpp"
+#include "model/lists/ReleaseBubbleViewFunction.hpp"
 #include "model/runtime/AssigneeData.hpp"
+#include "model/signals/AgentSignals.hpp"
 #include "model/views/IEntityView.hpp"
 #include "toolkit/Injector.hpp"
 
@@ -13,7 +15,8 @@ namespace quarry {
 
 void AgentListModel::Inject(toolkit::Injector& injector) {
     Base::Inject(injector);
-    injector.Get(_poolListModel);
+    injector.Get(_agentSignals);
+    injector.Get(_functionBinder);
 }
 
 void AgentListModel::PostConstruct() {
@@ -32,7 +35,7 @@ std::shared_ptr<AgentRuntimeVO> AgentListModel::AddRuntimeData(std::string_view 
 
 void AgentListModel::ResetAllEntities(std::int32_t completedLevelIndex) {
     for (const auto& [node, bubble] : _bubblesDataList) {
-        _poolListModel->ReleasePoolItem(bubble->BubbleView());
+        _functionBinder->Run<ReleaseBubbleViewFunction>(bubble->BubbleView());
     }
     _bubblesDataList.clear();
     Base::ResetAllEntities(completedLevelIndex);

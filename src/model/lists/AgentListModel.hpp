@@ -14,7 +14,8 @@
 
 namespace quarry {
 
-class IPoolListModel;
+class AgentSignals;
+class IMVCFunctionBinder;
 
 /// The miners of the grid, their assignments and merge partners, and the bubble table (a bubble by the very node
 /// it stands on).
@@ -49,7 +50,8 @@ protected:
 private:
     using Base = NodeEntityBaseModel<AgentConfigVO, AgentRuntimeVO, CD_AgentDataList, IAgentView>;
 
-    std::shared_ptr<IPoolListModel> _poolListModel;
+    std::shared_ptr<AgentSignals> _agentSignals;
+    std::shared_ptr<IMVCFunctionBinder> _functionBinder;
     /// In order of creation; the node is matched by identity.
     std::vector<std::pair<std::shared_ptr<Node>, std::shared_ptr<AgentBubbleRuntimeVO>>> _bubblesDataList;
 };
