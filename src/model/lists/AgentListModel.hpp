@@ -41,6 +41,8 @@ public:
         const std::shared_ptr<IMergeable>& mergeable) const override;
 
     [[nodiscard]] std::shared_ptr<AgentConfigVO> GetConfigVOById(std::int32_t level) const override;
+    void CreateAgentBubble(std::shared_ptr<Node> node, std::shared_ptr<AgentBubbleRuntimeVO> bubble) override;
+    void AgentBubbleClicked(const std::shared_ptr<IAgentBubbleView>& view) override;
     [[nodiscard]] std::vector<std::shared_ptr<AgentBubbleRuntimeVO>> GetAgentBubbleRuntimeVoList() const override;
 
 protected:

@@ -11,6 +11,7 @@
 #include "model/grid/Node.hpp"
 #include "model/grid/NodeMovementInfoContainer.hpp"
 #include "model/support/FakeEntityIdentity.hpp"
+#include "model/support/FakeOffSceneNode.hpp"
 #include "model/support/ViewMoves.hpp"
 #include "model/views/IAgentView.hpp"
 #include "model/views/IEntityView.hpp"
@@ -26,6 +27,7 @@ namespace quarry::testing_model {
 /// A view of any entity kind: it keeps what it is told (ids, name, level, start node) and reports its moves.
 /// It stands in a scene only when given a scene object; its markers are the `LocalNode`s it is given.
 class FakeEntityView final : public FakeEntityIdentity,
+                             public FakeOffSceneNode,
                              public IEnvironmentView,
                              public IStationView,
                              public IResourceView,
@@ -41,17 +43,6 @@ public:
             throw std::logic_error("FakeEntityView stands in no scene and has no transform");
         }
         return sceneObject->GetTransform();
-    }
-    void InitNode() override {}
-    [[nodiscard]] Vector2Int GetNodeId() const override { return nodeId; }
-    void CalculateNodeId() override {}
-    [[nodiscard]] engine::Vector3 GetCenterPosition() const override { return {}; }
-    [[nodiscard]] const std::vector<std::shared_ptr<LocalNode>>& GetLocalNodeList() const override {
-        return localNodes;
-    }
-    [[nodiscard]] std::optional<Vector2Int> GetNeighbourNodeId(Direction direction) const override {
-        static_cast<void>(direction);
-        return std::nullopt;
     }
 
     // --- Entity ---
@@ -80,9 +71,7 @@ public:
 
     /// What its moves report.
     EntityType entityType = EntityType::Station;
-    Vector2Int nodeId;
     std::shared_ptr<engine::GameObject> sceneObject;
-    std::vector<std::shared_ptr<LocalNode>> localNodes;
 };
 
 }  // namespace quarry::testing_model
