@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/function/IMVCFunctionBinder.hpp"
-#include "gameplay/agents/LoadAgentsCommand.hpp"
 #include "gameplay/support/AgentFixture.hpp"
 #include "model/config/AgentConfigVO.hpp"
 #include "model/config/LevelNodeEntityData.hpp"
@@ -29,7 +28,6 @@ protected:
         placement.nodeId = nodeId;
         return Get<IPlayerModel>()->AddPlayerEntityData<PlayerAgentData>(config, placement);
     }
-    void LoadAgents() { context->commandBinder->RunCommand<LoadAgentsCommand>(); }
 
     [[nodiscard]] std::vector<std::string> SavedAgentIds() const {
         std::vector<std::string> ids;

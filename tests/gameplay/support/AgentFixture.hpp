@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/resources/ComponentRegistry.hpp"
+#include "gameplay/agents/LoadAgentsCommand.hpp"
 #include "gameplay/support/AgentTestContext.hpp"
 #include "gameplay/support/GameplayFixture.hpp"
 #include "model/config/ConfigDataSet.hpp"
@@ -56,6 +57,9 @@ protected:
         scene->currentLevelVO = level;
         tables->Init(scene);
     }
+
+    /// The last step of a level load: the saved agents and bubbles come back.
+    void LoadAgents() const { context->commandBinder->RunCommand<LoadAgentsCommand>(); }
 
     // --- Requests ---
     [[nodiscard]] static std::shared_ptr<AgentCreationInfoContainer> Request(std::int32_t level,
@@ -111,6 +115,8 @@ protected:
         }
         return nodes;
     }
+    /// The bubble views the pool has made, in or out of the pool.
+    [[nodiscard]] std::size_t BubbleViewCount() const { return CountUnder<FakeAgentBubbleView>(*rootObject); }
     [[nodiscard]] std::shared_ptr<PlayerAgentData> SavedAgent(const AgentRuntimeVO& agent) const {
         return Get<IPlayerModel>()->GetPlayerEntityData<PlayerAgentData>(agent.RuntimeId());
     }
@@ -123,6 +129,15 @@ private:
         return runtimeVO;
     }
 
+    template <typename TComponent>
+    static std::size_t CountUnder(const engine::GameObject& object) {
+        std::size_t count = object.GetComponent<TComponent>() ? 1 : 0;
+        for (const engine::GameObject* child : object.GetChildren()) {
+            count += CountUnder<TComponent>(*child);
+        }
+        return count;
+    }
+
     static std::map<std::string, std::string, std::less<>> AgentBundleTemplates() {
         auto templates = TestBundleTemplates();
         const std::string marker =
@@ -132,6 +147,7 @@ private:
             templates[name] = R"({"name": ")" + name +
                               R"(", "components": [{"type": "FakePooledAgentView"}], "children": [)" + marker + "]}";
         }
+        templates["agent_bubble"] = R"({"name": "agent_bubble", "components": [{"type": "FakeAgentBubbleView"}]})";
         return templates;
     }
 
@@ -139,6 +155,7 @@ private:
         engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
         if (!registry.Has("FakePooledAgentView")) {
             registry.Register<FakePooledAgentView>("FakePooledAgentView");
+            registry.Register<FakeAgentBubbleView>("FakeAgentBubbleView");
         }
     }
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gameplay/agents/AttemptToRemoveAgentCommand.hpp"
+#include "gameplay/agents/CreateAgentBubbleCommand.hpp"
 #include "gameplay/agents/CreateAgentCommand.hpp"
 #include "gameplay/agents/ReplaceAgentsNodeDataCommand.hpp"
 #include "gameplay/assignment/AssignToAssigneeRoutingCommand.hpp"
@@ -11,8 +12,10 @@
 #include "gameplay/assignment/UnAssignAllEntitiesCommand.hpp"
 #include "gameplay/assignment/UpdateMiningPowerRoutingCommand.hpp"
 #include "gameplay/level/InitNodeEntitiesCommand.hpp"
+#include "gameplay/support/FakeAgentBubbleView.hpp"
 #include "gameplay/support/FakePooledAgentView.hpp"
 #include "gameplay/support/GameplayTestContext.hpp"
+#include "gameplay/support/StandInAgentBubbleMediator.hpp"
 #include "gameplay/support/StandInAgentMediator.hpp"
 
 namespace quarry::testing_gameplay {
@@ -26,12 +29,14 @@ protected:
         mediationBinder->Bind<FakePooledAgentView>()
             .To<StandInEntityMediator<FakePooledAgentView>>()
             .To<StandInAgentMediator>();
+        mediationBinder->Bind<FakeAgentBubbleView>().To<StandInAgentBubbleMediator>();
     }
 
     void BindMoreCommands() override {
         GameplayTestContext::BindMoreCommands();
         const auto agentSignals = injectionBinder->GetInstance<AgentSignals>();
         const auto assignableSignals = injectionBinder->GetInstance<AssignableSignals>();
+        commandBinder->Bind(agentSignals->CreateToSlot).To<CreateAgentBubbleCommand>();
         commandBinder->Bind(agentSignals->Create).To<CreateAgentCommand>().To<InitNodeEntitiesCommand>().InSequence();
         commandBinder->Bind(agentSignals->AttemptToRemove).To<AttemptToRemoveAgentCommand>();
         commandBinder->Bind(agentSignals->ReplaceAgentsNodeData).To<ReplaceAgentsNodeDataCommand>();
