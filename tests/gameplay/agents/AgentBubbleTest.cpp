@@ -45,6 +45,7 @@ TEST_F(AgentBubbleTest, NoFreeSlotLogsTheLineAndTakesNothingFromThePool) {
     AskForBubble(1);
     AskForBubble(1);
     ASSERT_EQ(BubbleNodes(), (Nodes{{1, 0}, {2, 0}, {3, 0}}));
+    log.Clear();
 
     AskForBubble(1);
 
@@ -143,6 +144,7 @@ TEST_P(BadSavedBubbleTest, IsSkippedWithOneLineBeforeAnyViewIsTakenWhileTheRestL
     const auto player = Get<IPlayerModel>();
     player->AddBubble(GetParam().nodeId, GetParam().level);
     player->AddBubble({1, 0}, 1);
+    log.Clear();
 
     LoadAgents();
 

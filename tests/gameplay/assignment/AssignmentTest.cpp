@@ -106,6 +106,20 @@ TEST_F(AssignmentTest, PowerIsTheSumOfTheAgentsOnItAfterEveryChange) {
     EXPECT_EQ(mining, std::vector<std::string>(4, rock->RuntimeId()));
 }
 
+TEST_F(AssignmentTest, ListedIdOfNoAgentAddsNoPowerAfterOneLine) {
+    const auto rock = AddRock({3, 3});
+    Assign(CreateAgent(2, {4, 3}), rock);
+    rock->AssignEntity("agent-removed-without-release");
+    log.Clear();
+
+    Get<AssignableSignals>()->UpdateMiningPower.Dispatch(
+        std::make_shared<AssigneeData>(rock->RuntimeId(), EntityType::Resource));
+
+    EXPECT_EQ(rock->AssignorTotalPower(), 3.0);
+    EXPECT_EQ(ErrorCount(), 1U);
+    EXPECT_TRUE(log.Contains("agent agent-removed-without-release works on"));
+}
+
 TEST_F(AssignmentTest, LinkAgreesInBothValueObjectsAndBothSavedRecordsAndListsAnAgentOnce) {
     const auto gate = AddGate({3, 3});
     const auto agent = CreateAgent(3, {4, 3});
