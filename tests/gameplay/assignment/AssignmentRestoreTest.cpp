@@ -48,12 +48,6 @@ public:
         log.Clear();
         Get<GameSignals>()->InitEntityAssignments.Dispatch();
     }
-
-protected:
-    [[nodiscard]] static std::string WorksOn(const AgentRuntimeVO& agent) {
-        const auto assignee = agent.GetAssigneeData();
-        return assignee ? assignee->runtimeId : "idle";
-    }
 };
 
 TEST_F(AssignmentRestoreTest, SavedLinksAndPowerComeBack) {

@@ -32,10 +32,6 @@ protected:
         context->commandBinder->RunCommand<UnAssignFromAssigneeRoutingCommand>(
             assigneeType, std::shared_ptr<IEntityRuntimeVO>(agent));
     }
-    [[nodiscard]] static std::string WorksOn(const AgentRuntimeVO& agent) {
-        const auto assignee = agent.GetAssigneeData();
-        return assignee ? assignee->runtimeId : "idle";
-    }
     [[nodiscard]] nlohmann::json SavedList(std::string_view key) const {
         return nlohmann::json::parse(Stored(key).value_or(R"({"list": []})"))["list"];
     }

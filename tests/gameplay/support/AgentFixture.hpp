@@ -100,6 +100,11 @@ protected:
     }
 
     // --- Reading back ---
+    /// The runtime id of what the agent works on, or "idle".
+    [[nodiscard]] static std::string WorksOn(const AgentRuntimeVO& agent) {
+        const auto assignee = agent.GetAssigneeData();
+        return assignee ? assignee->runtimeId : "idle";
+    }
     [[nodiscard]] std::shared_ptr<IAgentListModel> Agents() const { return Get<IAgentListModel>(); }
     [[nodiscard]] std::vector<Vector2Int> BubbleNodes() const {
         std::vector<Vector2Int> nodes;
