@@ -33,12 +33,12 @@ public:
     void Execute() override {
         for (const std::shared_ptr<TPlayerData>& record :
              _playerModel->template GetPlayerEntityDataList<TPlayerData>()) {
-            Restore(*record);
+            RestoreLinks(*record);
         }
     }
 
 private:
-    void Restore(const TPlayerData& record) {
+    void RestoreLinks(const TPlayerData& record) {
         const auto& assignorIds = record.GetAssignorEntityRuntimeIdList();
         if (assignorIds.empty()) {
             return;
