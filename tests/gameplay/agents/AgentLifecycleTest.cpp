@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/function/IMVCFunctionBinder.hpp"
+#include "gameplay/agents/MoveAgentToTargetNodeCommand.hpp"
 #include "gameplay/support/AgentFixture.hpp"
 #include "model/config/AgentConfigVO.hpp"
 #include "model/config/LevelNodeEntityData.hpp"
@@ -170,6 +171,19 @@ TEST_F(AgentLifecycleTest, SwapInOneContainerFreesBothNodesBeforeTakingEither) {
     EXPECT_EQ(Get<IGridModel>()->GetNodeEntityData(second)->GetNodeList(), NodesAt({{1, 4}}));
     EXPECT_EQ(StateAt({1, 4}), NodeState::Occupied);
     EXPECT_EQ(StateAt({2, 4}), NodeState::Occupied);
+}
+
+TEST_F(AgentLifecycleTest, MovingToATargetNodeMovesTheAgentThereAndNoAgentMovesNothing) {
+    const auto agent = CreateAgent(1, {1, 4});
+    const auto target = NodesAt({{3, 4}})[0];
+
+    context->commandBinder->RunCommand<MoveAgentToTargetNodeCommand>(std::shared_ptr<AgentRuntimeVO>(), target);
+    context->commandBinder->RunCommand<MoveAgentToTargetNodeCommand>(agent, target);
+
+    EXPECT_EQ(agent->NodeId(), (Vector2Int{3, 4}));
+    EXPECT_EQ(SavedAgent(*agent)->nodeId, (Vector2Int{3, 4}));
+    EXPECT_EQ(StateAt({1, 4}), NodeState::Available);
+    EXPECT_EQ(StateAt({3, 4}), NodeState::Occupied);
 }
 
 }  // namespace

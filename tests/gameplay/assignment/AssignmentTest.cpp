@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/function/IMVCFunctionBinder.hpp"
+#include "gameplay/assignment/GetAssigneeNeighboursByNodeIdFunction.hpp"
 #include "gameplay/assignment/SearchAssigneeNeighboursDataContainer.hpp"
 #include "gameplay/assignment/UnAssignFromAssigneeRoutingCommand.hpp"
 #include "gameplay/support/AgentFixture.hpp"
@@ -81,6 +83,21 @@ INSTANTIATE_TEST_SUITE_P(InDirectionOrder, FirstNeighbourTest,
                          [](const testing::TestParamInfo<NeighbourCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(AssignmentTest, MinableNeighboursOfAFreeNodeComeInDirectionOrderWithoutAnAgent) {
+    const auto left = AddRock({3, 3});
+    AddRock({1, 3})->SetCurrentHealth(0.0);
+    const auto up = AddStation({2, 4});
+    const auto down = AddGate({2, 2});
+
+    const auto search =
+        Get<IMVCFunctionBinder>()
+            ->Run<std::shared_ptr<SearchAssigneeNeighboursDataContainer>, GetAssigneeNeighboursByNodeIdFunction>(
+                Vector2Int{2, 3});
+
+    EXPECT_FALSE(search->assignorEntityRuntimeVO);
+    EXPECT_EQ(search->assignableDataList, (std::vector<std::shared_ptr<IAssigneeData>>{left, up, down}));
+}
 
 // --- Mining power ---
 
