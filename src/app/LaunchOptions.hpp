@@ -33,6 +33,8 @@ struct LaunchOptions {
     std::filesystem::path screenshot;
     /// Frames also written, each to the screenshot's name with its number added.
     std::vector<std::int64_t> screenshotAt;
+    /// The content server's base address without a trailing "/"; empty for none (no request is ever sent).
+    std::string contentServer;
 };
 
 }  // namespace quarry
