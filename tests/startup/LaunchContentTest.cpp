@@ -316,6 +316,21 @@ TEST_F(LaunchContentTest, IdsReachTheServerUnchangedAndATypeListedTwiceIsDownloa
     EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(LaunchContentTest, ATypeAlreadyDownloadingElsewhereIsSkippedAndTheNextEntryFollows) {
+    GivenCache(SeededRecords());
+    ServeNewStoneAndBronze();
+    UseServer(server.BaseUrl());
+    ASSERT_TRUE(launcherModel->TryBeginDownload(AssetBundleType::StoneAge));
+
+    Launch();
+
+    EXPECT_EQ(LinesContaining("StoneAge is already downloading"), 1);
+    EXPECT_EQ(started, (std::vector<std::string>{"bronze-2"}));
+    EXPECT_EQ(Records(), (std::vector<std::string>{"1:0.0", "2:0.0", "5:0.0", "10:2.0"}));
+    EXPECT_FALSE(launcherModel->TryBeginDownload(AssetBundleType::StoneAge));
+    EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(LaunchContentTest, AnAnswerWithALineBreakInAnIdIsRefusedWhole) {
     server.SetFetchAnswer(200,
                           R"({"message":"ok","data":[{"id":"s\r\nHost: x","bundle_type":5,"bundle_version":"2"}]})");
