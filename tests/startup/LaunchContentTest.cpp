@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,6 +61,10 @@ struct FirstRunCase {
 template <typename Case>
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
     return info.param.name;
+}
+
+void PrintTo(const FirstRunCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
 class FirstRunTest : public LaunchContentTest, public testing::WithParamInterface<FirstRunCase> {};
@@ -188,6 +193,10 @@ struct DownloadFaultCase {
     bool isInstalled;
 };
 
+void PrintTo(const DownloadFaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DownloadFaultTest : public LaunchContentTest, public testing::WithParamInterface<DownloadFaultCase> {};
 
 TEST_P(DownloadFaultTest, EndsWithOneFinishAndNeverTearsTheCache) {
@@ -239,6 +248,10 @@ struct FetchFaultCase {
     std::string name;
     std::optional<support::FetchFault> fault;
 };
+
+void PrintTo(const FetchFaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FetchFaultTest : public LaunchContentTest, public testing::WithParamInterface<FetchFaultCase> {};
 
