@@ -111,11 +111,11 @@ engine::Routine DownloadAssetBundlesCommand::DownloadAll(std::shared_ptr<Downloa
             co_await engine::EndOfFrame();
         }
         ShowProgress(*shown, *get, headSize);
-        if (self->Install(*entry, *get, cache)) {
+        // The record shown is the id's first one, which an earlier download of the run may have marked failed.
+        shown->hasFailed = !self->Install(*entry, *get, cache);
+        if (!shown->hasFailed) {
             shown->downloadedSize = shown->maxSize;
             shown->progression = 1.0f;
-        } else {
-            shown->hasFailed = true;
         }
         self->EndEntry(entry->bundle_type);
     }
