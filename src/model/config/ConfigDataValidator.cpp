@@ -1,9 +1,14 @@
 #include "model/config/ConfigDataValidator.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <utility>
 
 #include "engine/log/Log.hpp"
+#include "engine/math/Quaternion.hpp"
+#include "model/grid/GridUtils.hpp"
+#include "model/grid/IFootprintLookup.hpp"
 #include "model/lookup/CardListModel.hpp"
 #include "model/lookup/LevelListModel.hpp"
 #include "model/lookup/SpinWheelListModel.hpp"
@@ -29,13 +34,24 @@ std::string LevelName(const LevelVO& level) {
     return "level " + std::to_string(level.level);
 }
 
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
 bool IsInside(Vector2Int node, Vector2Int gridSize, std::int64_t firstRow) {
     return node.x >= 0 && node.x < gridSize.x && node.y >= firstRow && node.y < firstRow + gridSize.y;
 }
 
 }  // namespace
 
-ConfigDataValidator::ConfigDataValidator(const ConfigDataSet& data) : data(data) {}
+std::string ConfigDataValidator::Describe(const Placement& placement) {
+    return std::string(placement.kind) + " \"" + placement.layout->configId + "\" at " + Text(placement.layout->nodeId);
+}
+
+ConfigDataValidator::ConfigDataValidator(const ConfigDataSet& data, const IFootprintLookup* footprints)
+    : data(data), footprints(footprints) {}
 
 std::size_t ConfigDataValidator::Run() {
     errorCount = 0;
@@ -217,8 +233,89 @@ void ConfigDataValidator::CheckLevel(const LevelVO& level, std::int64_t firstRow
     if (level.gridSize.x <= 0 || level.gridSize.y <= 0) {
         Report(name + " has the empty grid " + Text(level.gridSize));
     }
+    if (level.agentCreationSlotDataList.empty()) {
+        Report(name + " has no agent slot, so no agent can be bought or given there");
+    }
     CheckPlacements(level, firstRow);
     CheckResourcePlacements(level);
+    CheckSharedOrigins(level);
+    CheckFootprints(level, firstRow);
+}
+
+std::vector<ConfigDataValidator::Placement> ConfigDataValidator::PlacementsOf(const LevelVO& level) const {
+    std::vector<Placement> placements;
+    const auto add = [&placements](std::string_view kind, const auto& layouts, const auto* configs, bool isDecoration) {
+        for (const auto& layout : layouts) {
+            const auto config = configs != nullptr ? configs->dict.Find(layout->configId) : nullptr;
+            placements.push_back({kind, layout.get(), config.get(), isDecoration});
+        }
+    };
+    add("station", level.stationDataList, data.stations.get(), false);
+    add("resource", level.resourceDataList, data.resources.get(), false);
+    add("environment piece", level.environmentDataList, data.environment.get(), true);
+    add("gate", level.gateDataList, data.gates.get(), false);
+    add("forge", level.forgeDataList, data.forges.get(), false);
+    return placements;
+}
+
+void ConfigDataValidator::CheckSharedOrigins(const LevelVO& level) {
+    const std::vector<Placement> placements = PlacementsOf(level);
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        for (std::size_t j = i + 1; j < placements.size(); ++j) {
+            if (placements[i].layout->nodeId == placements[j].layout->nodeId) {
+                Report(LevelName(level) + ": " + Describe(placements[i]) + " and " + Describe(placements[j]) +
+                       " stand on one origin node");
+            }
+        }
+    }
+}
+
+std::optional<std::vector<Vector2Int>> ConfigDataValidator::CoveredNodes(const Placement& placement) const {
+    if (footprints == nullptr || placement.config == nullptr) {
+        return std::nullopt;
+    }
+    const std::string templateName =
+        placement.isDecoration ? placement.config->name : LowerCase(placement.config->name);
+    const auto markers = footprints->FindMarkers(static_cast<AssetBundleType>(placement.config->ageType), templateName);
+    if (!markers) {
+        return std::nullopt;
+    }
+    const LevelNodeEntityData& layout = *placement.layout;
+    const engine::Vector3 origin{static_cast<float>(layout.nodeId.x), 0.0f, static_cast<float>(layout.nodeId.y)};
+    const engine::Quaternion turn = engine::Quaternion::FromEuler(layout.localEuler);
+    std::vector<Vector2Int> covered{layout.nodeId};
+    for (const engine::Vector3 marker : *markers) {
+        const engine::Vector3 scaled{marker.x * layout.scale.x, marker.y * layout.scale.y, marker.z * layout.scale.z};
+        const Vector2Int node = GridUtils::CalculateNodeId(origin + turn.Rotate(scaled));
+        if (std::find(covered.begin(), covered.end(), node) == covered.end()) {
+            covered.push_back(node);
+        }
+    }
+    return covered;
+}
+
+void ConfigDataValidator::CheckFootprints(const LevelVO& level, std::int64_t firstRow) {
+    const std::vector<Placement> placements = PlacementsOf(level);
+    // Each node with the first placement that covers it.
+    std::map<std::pair<std::int32_t, std::int32_t>, const Placement*> coveredBy;
+    for (const Placement& placement : placements) {
+        const auto covered = CoveredNodes(placement);
+        if (!covered) {
+            continue;
+        }
+        for (const Vector2Int node : *covered) {
+            if (node != placement.layout->nodeId && !IsInside(node, level.gridSize, firstRow)) {
+                Report(LevelName(level) + ": " + Describe(placement) + " covers " + Text(node) + ", outside the grid");
+                continue;
+            }
+            const auto [entry, isFirst] = coveredBy.emplace(std::pair{node.x, node.y}, &placement);
+            // Two placements on one origin are reported once, as such.
+            if (!isFirst && entry->second->layout->nodeId != placement.layout->nodeId) {
+                Report(LevelName(level) + ": " + Describe(*entry->second) + " and " + Describe(placement) +
+                       " both cover " + Text(node));
+            }
+        }
+    }
 }
 
 void ConfigDataValidator::CheckPlacements(const LevelVO& level, std::int64_t firstRow) {

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.hpp"
-#include "framework/command/IMVCCommandBinder.hpp"
-#include "framework/function/MVCFunctionBinder.hpp"
+#include "framework/function/IMVCFunctionBinder.hpp"
 #include "gameplay/grid/EntityPlacement.hpp"
 #include "gameplay/grid/RemoveEntityNodeDataCommand.hpp"
 #include "gameplay/grid/SetNodesAsOccupiedCommand.hpp"
@@ -39,8 +38,6 @@ protected:
         gates = Make<GateListModel>();
         tables->Init(testing_model::MakeGridScene({{6, 4}}));
         gridModel->SetView(tables);
-        binder->Bind<toolkit::InjectionBinder>().ToValue(binder);
-        binder->Bind<IMVCCommandBinder>().ToValue(nullptr);
         binder->Bind<IGridModel>().ToValue(gridModel);
         binder->Bind<GridSignals>().ToValue(gridSignals);
         binder->Bind<IGateListModel>().ToValue(gates);
@@ -48,16 +45,10 @@ protected:
         binder->Bind<IResourceListModel>().ToValue(nullptr);
         binder->Bind<IAgentListModel>().ToValue(nullptr);
         binder->Bind<IForgeListModel>().ToValue(nullptr);
-        binder->Bind<IMVCFunctionBinder>().To<MVCFunctionBinder>().ToSingleton();
         connections.push_back(
             gridSignals->SetOccupiedNodeList.AddListener([this](const Nodes& nodes) { tables->SetOccupied(nodes); }));
         connections.push_back(
             gridSignals->SetAvailableNodeList.AddListener([this](const Nodes& nodes) { tables->SetAvailable(nodes); }));
-    }
-    // The binder holds itself and the function binder that holds it.
-    ~NodeOccupancyCommandsTest() override {
-        binder->Unbind<toolkit::InjectionBinder>();
-        binder->Unbind<IMVCFunctionBinder>();
     }
 
     std::shared_ptr<GateRuntimeVO> PlaceGate(Vector2Int nodeId) {

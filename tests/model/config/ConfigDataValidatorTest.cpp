@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +16,7 @@
 #include "engine/log/CaptureLogSink.hpp"
 #include "engine/resources/Resources.hpp"
 #include "model/config/ConfigJson.hpp"
+#include "model/grid/IFootprintLookup.hpp"
 #include "model/lookup/CardListModel.hpp"
 
 namespace quarry {
@@ -126,7 +129,7 @@ std::vector<BrokenCase> BrokenCases() {
              LevelVO& level = LevelOf(data, 2);
              level.forgeDataList.push_back(level.forgeDataList[0]);
          },
-         "level 2 has 2 forges; it needs exactly one", 1},
+         "level 2 has 2 forges; it needs exactly one", 2},
         {"no gate chest row",
          [](ConfigDataSet& data) {
              auto& rows = data.chestRewards->_list;
@@ -145,6 +148,26 @@ std::vector<BrokenCase> BrokenCases() {
              LevelOf(data, 0).agentCreationSlotDataList[0].nodeId = {0, 0};
          },
          "level 0: an agent slot stands at node (0, 0), which stands for any free slot", 1},
+        {"no agent slot", [](ConfigDataSet& data) { LevelOf(data, 0).agentCreationSlotDataList.clear(); },
+         "level 0 has no agent slot, so no agent can be bought or given there", 1},
+        {"two rocks on one origin",
+         [](ConfigDataSet& data) {
+             LevelOf(data, 0).resourceDataList[1]->nodeId = {1, 3};
+         },
+         "level 0: resource \"rock_normal_stone\" at (1, 3) and resource \"rock_normal_stone\" at (1, 3) stand on "
+         "one origin node",
+         1},
+        {"decoration on a rock's origin",
+         [](ConfigDataSet& data) {
+             data.environment->Add("rock_pile", AgeType::StoneAge);
+             auto piece = std::make_shared<LevelNodeEntityData>();
+             piece->configId = "rock_pile";
+             piece->nodeId = {0, 2};
+             LevelOf(data, 0).environmentDataList.push_back(piece);
+         },
+         "level 0: resource \"rock_elixir_stone\" at (0, 2) and environment piece \"rock_pile\" at (0, 2) stand on "
+         "one origin node",
+         1},
         {"gate outside the grid",
          [](ConfigDataSet& data) {
              LevelOf(data, 1).gateDataList[0]->nodeId = {2, 9};
@@ -268,6 +291,89 @@ TEST(ConfigDataValidatorTest, EachBrokenRuleIsReportedOnce) {
         if (c.expectedErrors != kAnyCount) {
             EXPECT_EQ(errors, static_cast<std::size_t>(c.expectedErrors));
         }
+    }
+}
+
+/// Stone-age templates: 2 x 2 nodes for the chest rock and the workshop, one node for the rest; no other bundle.
+class SquareFootprints final : public IFootprintLookup {
+public:
+    [[nodiscard]] std::optional<std::vector<engine::Vector3>> FindMarkers(AssetBundleType bundle,
+                                                                          std::string_view name) const override {
+        if (bundle != AssetBundleType::StoneAge) {
+            return std::nullopt;
+        }
+        if (name != "stone chest rock" && name != "workshop") {
+            return std::vector<engine::Vector3>{{0, 0, 0}};
+        }
+        return std::vector<engine::Vector3>{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0, 1}};
+    }
+};
+
+/// Every template covers its origin alone.
+class SingleNodeFootprints final : public IFootprintLookup {
+public:
+    [[nodiscard]] std::optional<std::vector<engine::Vector3>> FindMarkers(AssetBundleType bundle,
+                                                                          std::string_view name) const override {
+        static_cast<void>(bundle);
+        static_cast<void>(name);
+        return std::vector<engine::Vector3>{{0, 0, 0}};
+    }
+};
+
+TEST(ConfigDataValidatorTest, ShippedLayoutsCoverNoNodeTwice) {
+    const ConfigDataSet data = Shipped();
+    const SingleNodeFootprints footprints;
+
+    EXPECT_EQ(ConfigDataValidator(data, &footprints).Run(), 0u);
+}
+
+struct FootprintCase {
+    const char* name;
+    std::function<void(LevelVO&)> change;
+    std::vector<std::string> expectedLines;
+};
+
+TEST(ConfigDataValidatorTest, FootprintsStayOnTheGridAndApart) {
+    // Level 0's chest rock (index 3) stands at the right edge, at (5, 3); its workshop at (0, 5).
+    const auto chestInside = [](LevelVO& level) { level.resourceDataList[3]->nodeId = {3, 4}; };
+    const std::vector<FootprintCase> cases{
+        {"2 x 2 over the right edge",
+         [](LevelVO&) {},
+         {"level 0: resource \"rock_chest_stone\" at (5, 3) covers (6, 3), outside the grid",
+          "level 0: resource \"rock_chest_stone\" at (5, 3) covers (6, 4), outside the grid"}},
+        {"overlapping",
+         [&](LevelVO& level) {
+             chestInside(level);
+             level.resourceDataList[4]->nodeId = {1, 6};
+         },
+         {"level 0: station \"station_production_common\" at (0, 5) and resource \"rock_diamond_stone\" at (1, 6) "
+          "both cover (1, 6)"}},
+        {"turned and scaled",
+         [&](LevelVO& level) {
+             chestInside(level);
+             level.stationDataList[0]->nodeId = {2, 5};
+             level.stationDataList[0]->localEuler = {0, 180, 0};
+             level.stationDataList[0]->scale = {2, 1, 1};
+             level.resourceDataList[2]->nodeId = {0, 4};
+         },
+         {"level 0: station \"station_production_common\" at (2, 5) and resource \"rock_elixir_stone\" at (0, 4) "
+          "both cover (0, 4)"}},
+    };
+    for (const FootprintCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigDataSet data = Shipped();
+        // Level 1 has its chest rock at the edge too: inside, it stays clear of the rest.
+        LevelOf(data, 1).resourceDataList[3]->nodeId = {3, 1};
+        c.change(LevelOf(data, 0));
+        const SquareFootprints footprints;
+        engine::CaptureLogSink log;
+
+        const std::size_t errors = ConfigDataValidator(data, &footprints).Run();
+
+        for (const std::string& line : c.expectedLines) {
+            EXPECT_TRUE(log.HasLine(engine::LogLevel::Error, "ConfigDataValidator => " + line)) << ErrorLines(log);
+        }
+        EXPECT_EQ(errors, c.expectedLines.size()) << ErrorLines(log);
     }
 }
 
