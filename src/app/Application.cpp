@@ -14,6 +14,7 @@
 #include "app/StateFile.hpp"
 #include "app/StopSignals.hpp"
 #include "app/WallClockSetting.hpp"
+#include "engine/analytics/AnalyticsFileSink.hpp"
 #include "engine/debug/DebugConsole.hpp"
 #include "engine/files/Files.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
@@ -165,6 +166,7 @@ bool Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
     std::unique_ptr<engine::GameWindow> window = options.headless ? nullptr : OpenWindow();
     engine::Resources::SetRoot(options.contentDir / "Resources");
     engine::Engine engine(settings);
+    engine.GetAnalytics().SetSink(std::make_shared<engine::AnalyticsFileSink>(AnalyticsFilePath()));
     const engine::Files files(options.dataDir, options.contentDir);
     engine::WebClient webClient(engine, options.contentDir);
     // Made after the engine and ended before it, after the loop's shutdown: the quit flush writes through the
@@ -177,7 +179,8 @@ bool Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
                 engine.SharedRandom(),
                 engine.SharedGuids(),
                 std::make_shared<engine::DeviceInfo>(),
-                std::make_shared<engine::DebugConsole>(options.debugConsole)}
+                std::make_shared<engine::DebugConsole>(options.debugConsole),
+                engine.SharedAnalytics()}
         .BindInto(runtime.Get());
     // The shared registry lives as long as the process, so the game's types go into it once, however many runs.
     static const bool isRegistered = (StartupComponents::Register(engine::ComponentRegistry::Shared()), true);
@@ -200,6 +203,11 @@ bool Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
     const std::int64_t frames = window ? RunInWindow(engine, *window) : RunHeadless(engine);
     engine::Log::Info(kSender, "stopped after " + std::to_string(frames) + " frames");
     return !screenshots || screenshots->AllWritten();
+}
+
+std::filesystem::path Application::AnalyticsFilePath() const {
+    return options.analyticsFile.empty() ? options.dataDir / engine::AnalyticsFileSink::kDefaultFileName
+                                         : options.analyticsFile;
 }
 
 std::unique_ptr<engine::GameWindow> Application::OpenWindow() const {

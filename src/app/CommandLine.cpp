@@ -99,6 +99,9 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
            "Size of the window, and of the display in a headless run, in pixels (default: 540x960 for the window)")
         ->type_name("WxH")
         ->check(CheckWindowSize);
+    app.add_option("--analytics-file", options.analyticsFile,
+                   "Append analytics events to FILE, one JSON line each (default: analytics.jsonl in the data folder)")
+        ->type_name("FILE");
     CLI::Option* screenshot = app.add_option("--screenshot", options.screenshot,
                                              "Write the last frame to a PNG file, drawn offscreen (no display needed)");
     AddWholeNumbers(app, "--screenshot-at", options.screenshotAt, std::int64_t{1},

@@ -5,6 +5,7 @@
 #include "engine/storage/Fwd.hpp"
 
 namespace engine {
+class AnalyticsClient;
 class DebugConsole;
 class GuidSource;
 class IDeviceInfo;
@@ -31,6 +32,8 @@ struct GameSources {
     std::shared_ptr<engine::GuidSource> guids;
     std::shared_ptr<engine::IDeviceInfo> deviceInfo;
     std::shared_ptr<engine::DebugConsole> debugConsole;
+    /// The engine's client, which the analytics events go to.
+    std::shared_ptr<engine::AnalyticsClient> analyticsClient;
 
     /// Binds every source given as a value in the runtime's shared binder, before the scene loads. A source left
     /// empty stays unbound, so whatever needs it fails with the injector's typed error.

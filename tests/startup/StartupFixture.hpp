@@ -49,7 +49,8 @@ protected:
                 std::make_shared<engine::RandomSource>(3),
                 std::make_shared<engine::GuidSource>(5),
                 std::make_shared<engine::DeviceInfo>(),
-                std::make_shared<engine::DebugConsole>(isConsoleEnabled)};
+                std::make_shared<engine::DebugConsole>(isConsoleEnabled),
+                engine.SharedAnalytics()};
     }
 
     /// The sources bound, then the scene loaded: every root has bound its context, none has launched.

@@ -18,8 +18,9 @@ namespace quarry {
 namespace {
 
 constexpr std::int32_t kSpinWheelSlots = 8;
-/// A bubble request for node (0, 0) means "any free slot", so no slot may stand there.
-constexpr Vector2Int kAnySlotNode{0, 0};
+/// A margin kept from older rules, where a bubble request for node (0, 0) meant any free slot: shipped layouts keep
+/// that node free of slots, so no such request, from a caller still using that form, can be taken for a slot there.
+constexpr Vector2Int kSlotFreeNode{0, 0};
 
 std::string Text(Vector2Int node) {
     return "(" + std::to_string(node.x) + ", " + std::to_string(node.y) + ")";
@@ -38,6 +39,14 @@ std::string LowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+/// Only Art, Science, and Common or Rare Production stations are given an earning.
+bool IsEarningStation(const StationConfigVO& station) {
+    const CardType card = station.CardType();
+    const StationType type = station.StationType();
+    return type == StationType::Art || type == StationType::Science ||
+           (type == StationType::Production && (card == CardType::Common || card == CardType::Rare));
 }
 
 bool IsInside(Vector2Int node, Vector2Int gridSize, std::int64_t firstRow) {
@@ -67,6 +76,7 @@ std::size_t ConfigDataValidator::Run() {
     CheckChestRewards();
     CheckStationCharacters();
     CheckStationLevelMultipliers();
+    CheckTickLengths();
     return errorCount;
 }
 
@@ -240,6 +250,7 @@ void ConfigDataValidator::CheckLevel(const LevelVO& level, std::int64_t firstRow
     CheckResourcePlacements(level);
     CheckSharedOrigins(level);
     CheckFootprints(level, firstRow);
+    CheckEarningStations(level);
 }
 
 std::vector<ConfigDataValidator::Placement> ConfigDataValidator::PlacementsOf(const LevelVO& level) const {
@@ -324,8 +335,10 @@ void ConfigDataValidator::CheckPlacements(const LevelVO& level, std::int64_t fir
         if (!IsInside(slot.nodeId, level.gridSize, firstRow)) {
             Report(name + ": the agent slot " + Text(slot.nodeId) + " lies outside the grid");
         }
-        if (slot.nodeId == kAnySlotNode) {
-            Report(name + ": an agent slot stands at node (0, 0), which stands for any free slot");
+        if (slot.nodeId == kSlotFreeNode) {
+            Report(name +
+                   ": an agent slot stands at node (0, 0); slots stay off (0, 0) so that no request for any free slot "
+                   "can be taken for it");
         }
     }
     const auto checkKind = [&](std::string_view kind, const auto& placements, const auto* configs) {
@@ -368,6 +381,37 @@ void ConfigDataValidator::CheckResourcePlacements(const LevelVO& level) {
                    ", which is not a configured agent level");
         }
     }
+}
+
+void ConfigDataValidator::CheckEarningStations(const LevelVO& level) {
+    if (!data.stations) {
+        return;
+    }
+    for (const auto& placement : level.stationDataList) {
+        const auto config = data.stations->dict.Find(placement->configId);
+        if (config && !IsEarningStation(*config)) {
+            Report(LevelName(level) + ": station \"" + placement->configId + "\" at " + Text(placement->nodeId) +
+                   " of station type " + Number(config->StationType()) + " and card type " +
+                   Number(config->CardType()) + " earns nothing once mined");
+        }
+    }
+}
+
+void ConfigDataValidator::CheckTickLengths() {
+    const auto check = [this](std::string_view kind, const auto& asset) {
+        if (!asset) {
+            return;
+        }
+        for (const auto& config : asset->dict.Values()) {
+            // Written so that NaN fails too; a tick of 0 seconds would pay on every frame.
+            if (!(config->DurationValue() > 0.0f)) {
+                Report(std::string(kind) + " \"" + config->configId + "\" has the tick length " +
+                       std::to_string(config->DurationValue()) + "; a tick must last more than 0 seconds");
+            }
+        }
+    };
+    check("station", data.stations);
+    check("forge", data.forges);
 }
 
 void ConfigDataValidator::CheckStationCards() {

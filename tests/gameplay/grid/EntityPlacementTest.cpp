@@ -69,5 +69,41 @@ TEST_F(EntityPlacementTest, AViewWithoutAValueObjectLogsAndStaysOffTheGrid) {
         log.HasLine(engine::LogLevel::Error, "EntityPlacement => no value object for view unlisted; not placed"));
 }
 
+TEST_F(EntityPlacementTest, NeighboursOfAnEntityAreBesideItsViewsStartNodeLeftRightUpDown) {
+    auto middle = AddEntity<PlayerGateData, FakeGateView>(*Get<IGateListModel>(), "gate_stone", {2, 1});
+    auto station = AddEntity<PlayerStationData, FakeStationView>(*Get<IStationListModel>(), "station_production_common",
+                                                                 {3, 1}, "entity_2x2");
+    auto below = AddEntity<PlayerGateData, FakeGateView>(*Get<IGateListModel>(), "gate_stone", {2, 0});
+    InitEntities();
+
+    std::vector<std::shared_ptr<IEntityRuntimeVO>> neighbours;
+    for (const auto& record : Get<IGridModel>()->GetNodeEntityNeighboursList(middle)) {
+        neighbours.push_back(record->GetRuntimeVO());
+    }
+
+    EXPECT_EQ(neighbours, (std::vector<std::shared_ptr<IEntityRuntimeVO>>{station, below}));
+}
+
+TEST_F(EntityPlacementTest, ASuccessfulMoveOfA2x2EntityFreesAllFourOldNodesAndOccupiesTheFourNew) {
+    auto station = AddEntity<PlayerStationData, FakeStationView>(*Get<IStationListModel>(), "station_production_common",
+                                                                 {0, 0}, "entity_2x2");
+    auto gate = AddEntity<PlayerGateData, FakeGateView>(*Get<IGateListModel>(), "gate_stone", {3, 3});
+    InitEntities();
+
+    // The station's new place overlaps its old one at (1, 1).
+    Get<GridSignals>()->NodeMovementSuccess.Dispatch(station->BaseView()->GetMovementInfoContainer(Vector2Int{1, 1}));
+
+    EXPECT_THAT(RecordNodes(station),
+                ElementsAre(Vector2Int{1, 1}, Vector2Int{1, 2}, Vector2Int{2, 1}, Vector2Int{2, 2}));
+    for (Vector2Int id : {Vector2Int{0, 0}, Vector2Int{0, 1}, Vector2Int{1, 0}}) {
+        EXPECT_EQ(StateAt(id), NodeState::Available) << id.x << ", " << id.y;
+    }
+    for (Vector2Int id : {Vector2Int{1, 1}, Vector2Int{1, 2}, Vector2Int{2, 1}, Vector2Int{2, 2}}) {
+        EXPECT_EQ(StateAt(id), NodeState::Occupied) << id.x << ", " << id.y;
+    }
+    EXPECT_THAT(RecordNodes(gate), ElementsAre(Vector2Int{3, 3}));
+    EXPECT_EQ(StateAt({3, 3}), NodeState::Occupied);
+}
+
 }  // namespace
 }  // namespace quarry

@@ -11,6 +11,8 @@
 #include "gameplay/grid/SetNodesAsOccupiedCommand.hpp"
 #include "gameplay/grid/SetOccupiedNodesToAvailableCommand.hpp"
 #include "gameplay/queries/EntityListModels.hpp"
+#include "gameplay/queries/GetEntityRuntimeVOByEntityTypeFunction.hpp"
+#include "gameplay/queries/GetEntityRuntimeVOByRuntimeIdFunction.hpp"
 #include "gameplay/queries/GetPlayerEntityDataByRuntimeVOFunction.hpp"
 #include "model/config/ConfigDataSet.hpp"
 #include "model/grid/GridLevelTables.hpp"
@@ -155,6 +157,18 @@ TEST_F(NodeOccupancyCommandsTest, PlacedGateHasItsSavedRecordABubbleHasNone) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->runtimeId, gate->RuntimeId());
     EXPECT_EQ(bubbleRecord, nullptr);
+}
+
+TEST_F(NodeOccupancyCommandsTest, ARuntimeIdIsLookedUpInTheModelsBoundAndNoOthers) {
+    const auto gate = PlaceGate({1, 1});
+    const auto functions = binder->GetInstance<IMVCFunctionBinder>();
+
+    EXPECT_EQ((functions->Run<std::shared_ptr<IEntityRuntimeVO>, GetEntityRuntimeVOByRuntimeIdFunction>(
+                  std::string(gate->RuntimeId()))),
+              gate);
+    EXPECT_EQ((functions->Run<std::shared_ptr<IEntityRuntimeVO>, GetEntityRuntimeVOByEntityTypeFunction>(
+                  EntityType::Station, std::string(gate->RuntimeId()))),
+              nullptr);
 }
 
 TEST_F(NodeOccupancyCommandsTest, PlacementPutsTheViewOnItsNodeAndReportsItsOwnMove) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -95,7 +96,9 @@ protected:
     template <typename TView>
     std::shared_ptr<TView> MakeView(std::string_view templateName, std::string runtimeId, Vector2Int nodeId) {
         const auto found = bundle->LoadTemplate(templateName);
-        EXPECT_TRUE(found) << "no template " << templateName;
+        if (!found) {
+            throw std::invalid_argument("the test bundle has no template " + std::string(templateName));
+        }
         const std::shared_ptr<engine::GameObject> object = found->Instantiate(gridObject.get());
         object->GetTransform().SetLocalPosition({static_cast<float>(nodeId.x), 0.0f, static_cast<float>(nodeId.y)});
         auto view = object->template AddComponent<TView>();
@@ -113,7 +116,9 @@ protected:
                                                             std::string_view templateName = "entity_1x1",
                                                             std::int32_t level = 1) {
         const auto config = model.GetConfigVO(configId);
-        EXPECT_TRUE(config) << "no configuration " << configId;
+        if (!config) {
+            throw std::invalid_argument("no configuration " + configId);
+        }
         LevelResourceEntityData placement;
         placement.configId = configId;
         placement.level = level;
