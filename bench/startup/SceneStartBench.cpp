@@ -82,6 +82,7 @@ void BM_SceneStartToFirstFrame(benchmark::State& state) {
                 engine.SharedGuids(),
                 std::make_shared<engine::DeviceInfo>(),
                 std::make_shared<engine::DebugConsole>(false),
+                engine.SharedAnalytics(),
                 std::make_shared<quarry::ContentServices>(
                     engine, std::make_shared<const engine::Files>(stores.path, QUARRY_CONTENT_DIR), web, registry),
                 std::make_shared<quarry::ContentServerSetting>()}

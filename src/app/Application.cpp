@@ -14,6 +14,7 @@
 #include "app/StateFile.hpp"
 #include "app/StopSignals.hpp"
 #include "app/WallClockSetting.hpp"
+#include "engine/analytics/AnalyticsFileSink.hpp"
 #include "engine/debug/DebugConsole.hpp"
 #include "engine/files/Files.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
@@ -167,6 +168,7 @@ bool Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
     std::unique_ptr<engine::GameWindow> window = options.headless ? nullptr : OpenWindow();
     engine::Resources::SetRoot(options.contentDir / "Resources");
     engine::Engine engine(settings);
+    engine.GetAnalytics().SetSink(std::make_shared<engine::AnalyticsFileSink>(AnalyticsFilePath()));
     const engine::Files files(options.dataDir, options.contentDir);
     engine::WebClient webClient(engine, options.contentDir);
     // Made after the engine and ended before it, after the loop's shutdown: the quit flush writes through the
@@ -180,6 +182,7 @@ bool Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
                 engine.SharedGuids(),
                 std::make_shared<engine::DeviceInfo>(),
                 std::make_shared<engine::DebugConsole>(options.debugConsole),
+                engine.SharedAnalytics(),
                 std::make_shared<ContentServices>(engine, std::make_shared<const engine::Files>(files), webClient,
                                                   engine::ComponentRegistry::Shared()),
                 std::make_shared<ContentServerSetting>(options.contentServer)}
@@ -205,6 +208,11 @@ bool Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
     const std::int64_t frames = window ? RunInWindow(engine, *window) : RunHeadless(engine);
     engine::Log::Info(kSender, "stopped after " + std::to_string(frames) + " frames");
     return !screenshots || screenshots->AllWritten();
+}
+
+std::filesystem::path Application::AnalyticsFilePath() const {
+    return options.analyticsFile.empty() ? options.dataDir / engine::AnalyticsFileSink::kDefaultFileName
+                                         : options.analyticsFile;
 }
 
 std::unique_ptr<engine::GameWindow> Application::OpenWindow() const {

@@ -38,6 +38,8 @@ private:
     [[nodiscard]] bool RunEngine(const std::shared_ptr<engine::SaveStore>& save,
                                  const std::shared_ptr<engine::PreferencesStore>& preferences);
     /// Nothing, after one warning line, when no window can open.
+    /// --analytics-file, else the data folder's analytics.jsonl.
+    [[nodiscard]] std::filesystem::path AnalyticsFilePath() const;
     [[nodiscard]] std::unique_ptr<engine::GameWindow> OpenWindow() const;
     std::int64_t RunInWindow(engine::Engine& engine, engine::GameWindow& window) const;
     std::int64_t RunHeadless(engine::Engine& engine) const;

@@ -114,6 +114,9 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
            "and cached bundles)")
         ->type_name("URL")
         ->check(CheckContentServer);
+    app.add_option("--analytics-file", options.analyticsFile,
+                   "Append analytics events to FILE, one JSON line each (default: analytics.jsonl in the data folder)")
+        ->type_name("FILE");
     CLI::Option* screenshot = app.add_option("--screenshot", options.screenshot,
                                              "Write the last frame to a PNG file, drawn offscreen (no display needed)");
     AddWholeNumbers(app, "--screenshot-at", options.screenshotAt, std::int64_t{1},

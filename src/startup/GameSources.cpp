@@ -1,5 +1,6 @@
 #include "startup/GameSources.hpp"
 
+#include "engine/analytics/AnalyticsClient.hpp"
 #include "engine/debug/DebugConsole.hpp"
 #include "engine/platform/GuidSource.hpp"
 #include "engine/platform/IDeviceInfo.hpp"
@@ -36,6 +37,7 @@ void GameSources::BindInto(toolkit::Runtime& runtime) const {
     BindIfGiven(binder, guids);
     BindIfGiven(binder, deviceInfo);
     BindIfGiven(binder, debugConsole);
+    BindIfGiven(binder, analyticsClient);
     BindIfGiven(binder, contentServices);
     BindIfGiven(binder, contentServer);
 }

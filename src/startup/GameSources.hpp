@@ -5,6 +5,7 @@
 #include "engine/storage/Fwd.hpp"
 
 namespace engine {
+class AnalyticsClient;
 class DebugConsole;
 class GuidSource;
 class IDeviceInfo;
@@ -33,6 +34,8 @@ struct GameSources {
     std::shared_ptr<engine::GuidSource> guids;
     std::shared_ptr<engine::IDeviceInfo> deviceInfo;
     std::shared_ptr<engine::DebugConsole> debugConsole;
+    /// The engine's client, which the analytics events go to.
+    std::shared_ptr<engine::AnalyticsClient> analyticsClient;
     /// The game's folders, web client and bundle loading, for content delivery.
     std::shared_ptr<ContentServices> contentServices;
     std::shared_ptr<ContentServerSetting> contentServer;

@@ -1,5 +1,6 @@
 #include "startup/StartupComponents.hpp"
 
+#include "analytics/AnalyticsComponents.hpp"
 #include "engine/resources/ComponentRegistry.hpp"
 #include "framework/context/FrameworkComponents.hpp"
 #include "model/ModelComponents.hpp"
@@ -12,6 +13,7 @@ namespace quarry {
 void StartupComponents::Register(engine::ComponentRegistry& registry) {
     FrameworkComponents::Register(registry);
     ModelComponents::Register(registry);
+    AnalyticsComponents::Register(registry);
     registry.Register<GameRoot>("GameRoot");
     registry.Register<UIRoot>("UIRoot");
     registry.Register<LauncherRoot>("LauncherRoot");

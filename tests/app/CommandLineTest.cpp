@@ -38,9 +38,11 @@ private:
 }  // namespace
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const auto result = ParseArgs({"--headless", "--frames", "600", "--realtime", "--data-dir", "/tmp/q", "--seed",
-                                   "42", "--wall-clock", "2026-01-02T03:04:05", "--window", "600x800", "--screenshot",
-                                   "shot.png", "--screenshot-at", "3", "--screenshot-at", "120"});
+    const auto result =
+        ParseArgs({"--headless", "--frames",        "600",          "--realtime",       "--data-dir",
+                   "/tmp/q",     "--seed",          "42",           "--wall-clock",     "2026-01-02T03:04:05",
+                   "--window",   "600x800",         "--screenshot", "shot.png",         "--screenshot-at",
+                   "3",          "--screenshot-at", "120",          "--analytics-file", "events.jsonl"});
     ASSERT_TRUE(result.options);
     EXPECT_TRUE(result.options->headless);
     EXPECT_EQ(result.options->frames, 600);
@@ -51,6 +53,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(result.options->windowSize, (engine::PixelSize{600, 800}));
     EXPECT_EQ(result.options->screenshot, "shot.png");
     EXPECT_EQ(result.options->screenshotAt, (std::vector<std::int64_t>{3, 120}));
+    EXPECT_EQ(result.options->analyticsFile, "events.jsonl");
 }
 
 TEST(CommandLineTest, NumbersAtTheEdgesOfTheirRangesAreTaken) {

@@ -48,7 +48,7 @@ class GameSceneTest : public startup_test::StartupFixture {};
 TEST_F(GameSceneTest, GameContextIsTheFirstContext) {
     LoadScene();
 
-    ASSERT_EQ(roots.size(), 3u);
+    ASSERT_EQ(roots.size(), 4u);
     EXPECT_EQ(toolkit::Runtime::Current().FirstContext(), Game());
     EXPECT_TRUE(quarry::GameScene::CheckRootOrder());
     EXPECT_EQ(ErrorCount(), 0u);

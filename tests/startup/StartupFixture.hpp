@@ -54,6 +54,7 @@ protected:
                 std::make_shared<engine::GuidSource>(5),
                 std::make_shared<engine::DeviceInfo>(),
                 std::make_shared<engine::DebugConsole>(isConsoleEnabled),
+                engine.SharedAnalytics(),
                 std::make_shared<quarry::ContentServices>(
                     engine, std::make_shared<const engine::Files>(folder.Path(), QUARRY_CONTENT_DIR), web, registry),
                 std::make_shared<quarry::ContentServerSetting>()};

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/analytics/AnalyticsClient.hpp"
 #include "engine/animation/AnimationRunner.hpp"
 #include "engine/camera/Display.hpp"
 #include "engine/events/GuardedListenerList.hpp"
@@ -58,6 +59,11 @@ public:
     [[nodiscard]] Display& GetDisplay() { return display; }
     /// Fed from its source in the input phase of every frame.
     [[nodiscard]] Input& GetInput() { return input; }
+    /// Stamps events with this engine's frame counter; the application gives it its sink.
+    [[nodiscard]] AnalyticsClient& GetAnalytics() const { return *analytics; }
+    /// The same client, for whoever builds the contexts to bind.
+    /// Warning: it reads this engine's clock, so no holder may keep it beyond the engine.
+    [[nodiscard]] const std::shared_ptr<AnalyticsClient>& SharedAnalytics() const { return analytics; }
     void SetWallClock(std::shared_ptr<IWallClock> clock);
     void SetMonotonicClock(std::shared_ptr<IMonotonicClock> clock);
     void SetRandom(std::shared_ptr<RandomSource> source) { random = std::move(source); }
@@ -104,6 +110,7 @@ private:
     bool hasShutDown = false;
     Display display;
     Input input{display};
+    std::shared_ptr<AnalyticsClient> analytics = std::make_shared<AnalyticsClient>(clock);
     Scene scene{*this};
 };
 

@@ -6,6 +6,16 @@
 
 namespace quarry {
 
+namespace {
+
+/// A context without that kind's model has none of its entities.
+template <typename TModel>
+std::shared_ptr<IEntityRuntimeVO> FindIn(const std::shared_ptr<TModel>& model, std::string_view entityRuntimeId) {
+    return model ? model->GetRuntimeData(entityRuntimeId) : nullptr;
+}
+
+}  // namespace
+
 void EntityListModels::Inject(toolkit::Injector& injector) {
     injector.Get(_stationListModel);
     injector.Get(_resourceListModel);
@@ -18,15 +28,15 @@ std::shared_ptr<IEntityRuntimeVO> EntityListModels::FindByType(EntityType entity
                                                                std::string_view entityRuntimeId) const {
     switch (entityType) {
         case EntityType::Station:
-            return _stationListModel->GetRuntimeData(entityRuntimeId);
+            return FindIn(_stationListModel, entityRuntimeId);
         case EntityType::Resource:
-            return _resourceListModel->GetRuntimeData(entityRuntimeId);
+            return FindIn(_resourceListModel, entityRuntimeId);
         case EntityType::Agent:
-            return _agentListModel->GetRuntimeData(entityRuntimeId);
+            return FindIn(_agentListModel, entityRuntimeId);
         case EntityType::Gate:
-            return _gateListModel->GetRuntimeData(entityRuntimeId);
+            return FindIn(_gateListModel, entityRuntimeId);
         case EntityType::Forge:
-            return _forgeListModel->GetRuntimeData(entityRuntimeId);
+            return FindIn(_forgeListModel, entityRuntimeId);
         case EntityType::None:
         case EntityType::Environment:
             break;

@@ -22,7 +22,7 @@ namespace quarry {
 class EntityListModels {
 public:
     void Inject(toolkit::Injector& injector);
-    /// Decoration and unknown kinds give nothing.
+    /// Decoration, unknown kinds and kinds whose model is bound to nothing give nothing.
     [[nodiscard]] std::shared_ptr<IEntityRuntimeVO> FindByType(EntityType entityType,
                                                                std::string_view entityRuntimeId) const;
     [[nodiscard]] std::shared_ptr<IEntityRuntimeVO> FindByRuntimeId(std::string_view entityRuntimeId) const;

@@ -1,9 +1,14 @@
 #include "model/config/ConfigDataValidator.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <utility>
 
 #include "engine/log/Log.hpp"
+#include "engine/math/Quaternion.hpp"
+#include "model/grid/GridUtils.hpp"
+#include "model/grid/IFootprintLookup.hpp"
 #include "model/lookup/CardListModel.hpp"
 #include "model/lookup/LevelListModel.hpp"
 #include "model/lookup/SpinWheelListModel.hpp"
@@ -13,8 +18,9 @@ namespace quarry {
 namespace {
 
 constexpr std::int32_t kSpinWheelSlots = 8;
-/// A bubble request for node (0, 0) means "any free slot", so no slot may stand there.
-constexpr Vector2Int kAnySlotNode{0, 0};
+/// A margin kept from older rules, where a bubble request for node (0, 0) meant any free slot: shipped layouts keep
+/// that node free of slots, so no such request, from a caller still using that form, can be taken for a slot there.
+constexpr Vector2Int kSlotFreeNode{0, 0};
 
 std::string Text(Vector2Int node) {
     return "(" + std::to_string(node.x) + ", " + std::to_string(node.y) + ")";
@@ -29,13 +35,32 @@ std::string LevelName(const LevelVO& level) {
     return "level " + std::to_string(level.level);
 }
 
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+/// Only Art, Science, and Common or Rare Production stations are given an earning.
+bool IsEarningStation(const StationConfigVO& station) {
+    const CardType card = station.CardType();
+    const StationType type = station.StationType();
+    return type == StationType::Art || type == StationType::Science ||
+           (type == StationType::Production && (card == CardType::Common || card == CardType::Rare));
+}
+
 bool IsInside(Vector2Int node, Vector2Int gridSize, std::int64_t firstRow) {
     return node.x >= 0 && node.x < gridSize.x && node.y >= firstRow && node.y < firstRow + gridSize.y;
 }
 
 }  // namespace
 
-ConfigDataValidator::ConfigDataValidator(const ConfigDataSet& data) : data(data) {}
+std::string ConfigDataValidator::Describe(const Placement& placement) {
+    return std::string(placement.kind) + " \"" + placement.layout->configId + "\" at " + Text(placement.layout->nodeId);
+}
+
+ConfigDataValidator::ConfigDataValidator(const ConfigDataSet& data, const IFootprintLookup* footprints)
+    : data(data), footprints(footprints) {}
 
 std::size_t ConfigDataValidator::Run() {
     errorCount = 0;
@@ -51,6 +76,7 @@ std::size_t ConfigDataValidator::Run() {
     CheckChestRewards();
     CheckStationCharacters();
     CheckStationLevelMultipliers();
+    CheckTickLengths();
     return errorCount;
 }
 
@@ -217,8 +243,90 @@ void ConfigDataValidator::CheckLevel(const LevelVO& level, std::int64_t firstRow
     if (level.gridSize.x <= 0 || level.gridSize.y <= 0) {
         Report(name + " has the empty grid " + Text(level.gridSize));
     }
+    if (level.agentCreationSlotDataList.empty()) {
+        Report(name + " has no agent slot, so no agent can be bought or given there");
+    }
     CheckPlacements(level, firstRow);
     CheckResourcePlacements(level);
+    CheckSharedOrigins(level);
+    CheckFootprints(level, firstRow);
+    CheckEarningStations(level);
+}
+
+std::vector<ConfigDataValidator::Placement> ConfigDataValidator::PlacementsOf(const LevelVO& level) const {
+    std::vector<Placement> placements;
+    const auto add = [&placements](std::string_view kind, const auto& layouts, const auto* configs, bool isDecoration) {
+        for (const auto& layout : layouts) {
+            const auto config = configs != nullptr ? configs->dict.Find(layout->configId) : nullptr;
+            placements.push_back({kind, layout.get(), config.get(), isDecoration});
+        }
+    };
+    add("station", level.stationDataList, data.stations.get(), false);
+    add("resource", level.resourceDataList, data.resources.get(), false);
+    add("environment piece", level.environmentDataList, data.environment.get(), true);
+    add("gate", level.gateDataList, data.gates.get(), false);
+    add("forge", level.forgeDataList, data.forges.get(), false);
+    return placements;
+}
+
+void ConfigDataValidator::CheckSharedOrigins(const LevelVO& level) {
+    const std::vector<Placement> placements = PlacementsOf(level);
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        for (std::size_t j = i + 1; j < placements.size(); ++j) {
+            if (placements[i].layout->nodeId == placements[j].layout->nodeId) {
+                Report(LevelName(level) + ": " + Describe(placements[i]) + " and " + Describe(placements[j]) +
+                       " stand on one origin node");
+            }
+        }
+    }
+}
+
+std::optional<std::vector<Vector2Int>> ConfigDataValidator::CoveredNodes(const Placement& placement) const {
+    if (footprints == nullptr || placement.config == nullptr) {
+        return std::nullopt;
+    }
+    const std::string templateName =
+        placement.isDecoration ? placement.config->name : LowerCase(placement.config->name);
+    const auto markers = footprints->FindMarkers(static_cast<AssetBundleType>(placement.config->ageType), templateName);
+    if (!markers) {
+        return std::nullopt;
+    }
+    const LevelNodeEntityData& layout = *placement.layout;
+    const engine::Vector3 origin{static_cast<float>(layout.nodeId.x), 0.0f, static_cast<float>(layout.nodeId.y)};
+    const engine::Quaternion turn = engine::Quaternion::FromEuler(layout.localEuler);
+    std::vector<Vector2Int> covered{layout.nodeId};
+    for (const engine::Vector3 marker : *markers) {
+        const engine::Vector3 scaled{marker.x * layout.scale.x, marker.y * layout.scale.y, marker.z * layout.scale.z};
+        const Vector2Int node = GridUtils::CalculateNodeId(origin + turn.Rotate(scaled));
+        if (std::find(covered.begin(), covered.end(), node) == covered.end()) {
+            covered.push_back(node);
+        }
+    }
+    return covered;
+}
+
+void ConfigDataValidator::CheckFootprints(const LevelVO& level, std::int64_t firstRow) {
+    const std::vector<Placement> placements = PlacementsOf(level);
+    // Each node with the first placement that covers it.
+    std::map<std::pair<std::int32_t, std::int32_t>, const Placement*> coveredBy;
+    for (const Placement& placement : placements) {
+        const auto covered = CoveredNodes(placement);
+        if (!covered) {
+            continue;
+        }
+        for (const Vector2Int node : *covered) {
+            if (node != placement.layout->nodeId && !IsInside(node, level.gridSize, firstRow)) {
+                Report(LevelName(level) + ": " + Describe(placement) + " covers " + Text(node) + ", outside the grid");
+                continue;
+            }
+            const auto [entry, isFirst] = coveredBy.emplace(std::pair{node.x, node.y}, &placement);
+            // Two placements on one origin are reported once, as such.
+            if (!isFirst && entry->second->layout->nodeId != placement.layout->nodeId) {
+                Report(LevelName(level) + ": " + Describe(*entry->second) + " and " + Describe(placement) +
+                       " both cover " + Text(node));
+            }
+        }
+    }
 }
 
 void ConfigDataValidator::CheckPlacements(const LevelVO& level, std::int64_t firstRow) {
@@ -227,8 +335,10 @@ void ConfigDataValidator::CheckPlacements(const LevelVO& level, std::int64_t fir
         if (!IsInside(slot.nodeId, level.gridSize, firstRow)) {
             Report(name + ": the agent slot " + Text(slot.nodeId) + " lies outside the grid");
         }
-        if (slot.nodeId == kAnySlotNode) {
-            Report(name + ": an agent slot stands at node (0, 0), which stands for any free slot");
+        if (slot.nodeId == kSlotFreeNode) {
+            Report(name +
+                   ": an agent slot stands at node (0, 0); slots stay off (0, 0) so that no request for any free slot "
+                   "can be taken for it");
         }
     }
     const auto checkKind = [&](std::string_view kind, const auto& placements, const auto* configs) {
@@ -271,6 +381,37 @@ void ConfigDataValidator::CheckResourcePlacements(const LevelVO& level) {
                    ", which is not a configured agent level");
         }
     }
+}
+
+void ConfigDataValidator::CheckEarningStations(const LevelVO& level) {
+    if (!data.stations) {
+        return;
+    }
+    for (const auto& placement : level.stationDataList) {
+        const auto config = data.stations->dict.Find(placement->configId);
+        if (config && !IsEarningStation(*config)) {
+            Report(LevelName(level) + ": station \"" + placement->configId + "\" at " + Text(placement->nodeId) +
+                   " of station type " + Number(config->StationType()) + " and card type " +
+                   Number(config->CardType()) + " earns nothing once mined");
+        }
+    }
+}
+
+void ConfigDataValidator::CheckTickLengths() {
+    const auto check = [this](std::string_view kind, const auto& asset) {
+        if (!asset) {
+            return;
+        }
+        for (const auto& config : asset->dict.Values()) {
+            // Written so that NaN fails too; a tick of 0 seconds would pay on every frame.
+            if (!(config->DurationValue() > 0.0f)) {
+                Report(std::string(kind) + " \"" + config->configId + "\" has the tick length " +
+                       std::to_string(config->DurationValue()) + "; a tick must last more than 0 seconds");
+            }
+        }
+    };
+    check("station", data.stations);
+    check("forge", data.forges);
 }
 
 void ConfigDataValidator::CheckStationCards() {

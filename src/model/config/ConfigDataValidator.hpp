@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,18 +14,32 @@
 
 namespace quarry {
 
+class IFootprintLookup;
+
 /// Checks the loaded configuration against the rules the game relies on (levels reachable and finishable,
 /// placements on their grid, agent levels without gaps, cards and gifts that exist, exactly one Common forge card,
 /// ascending upgrade rows, unique ids, references that resolve). Bad data is reported, never repaired: one error
 /// line per broken rule, and the game goes on with its lookups' own fallbacks.
+/// With a footprint lookup it also checks the nodes each placement covers: its origin and its template's markers,
+/// turned and scaled as placed (bundle = the configuration's age, template = its lower-case name; decoration by
+/// its name as written). A placement whose template is not found is skipped.
 class ConfigDataValidator {
 public:
-    explicit ConfigDataValidator(const ConfigDataSet& data);
+    explicit ConfigDataValidator(const ConfigDataSet& data, const IFootprintLookup* footprints = nullptr);
 
     /// Checks every rule once and returns how many were broken.
     std::size_t Run();
 
 private:
+    /// One entity of a level's layout, with what its kind's configuration says of it.
+    struct Placement {
+        std::string_view kind;
+        const LevelNodeEntityData* layout = nullptr;
+        /// Nothing when the id is not configured.
+        const EntityConfigVO* config = nullptr;
+        bool isDecoration = false;
+    };
+
     void CheckAssetsLoaded();
     void CheckUniqueIds();
     void CheckAgentLevels();
@@ -33,6 +48,13 @@ private:
     void CheckLevel(const LevelVO& level, std::int64_t firstRow);
     void CheckPlacements(const LevelVO& level, std::int64_t firstRow);
     void CheckResourcePlacements(const LevelVO& level);
+    void CheckSharedOrigins(const LevelVO& level);
+    void CheckFootprints(const LevelVO& level, std::int64_t firstRow);
+    [[nodiscard]] std::vector<Placement> PlacementsOf(const LevelVO& level) const;
+    /// Nothing when the placement's template is not found.
+    [[nodiscard]] std::optional<std::vector<Vector2Int>> CoveredNodes(const Placement& placement) const;
+    void CheckEarningStations(const LevelVO& level);
+    void CheckTickLengths();
     void CheckStationCards();
     void CheckForgeCards();
     void CheckGifts();
@@ -49,9 +71,12 @@ private:
     void CheckDictionaryIds(std::string_view assetName, const std::shared_ptr<TAsset>& asset);
 
     [[nodiscard]] bool IsLevel(std::int32_t levelIndex) const;
+    /// "<kind> \"<id>\" at (x, y)".
+    [[nodiscard]] static std::string Describe(const Placement& placement);
     void Report(const std::string& message);
 
     const ConfigDataSet& data;
+    const IFootprintLookup* footprints;
     std::set<std::int32_t> agentLevels;
     std::set<std::int32_t> levelIndices;
     std::set<std::pair<StationType, CardType>> placedStationGroups;

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
+#include "engine/log/Log.hpp"
+#include "framework/function/IMVCFunctionBinder.hpp"
 #include "model/config/ConfigDataSet.hpp"
-#include "model/pool/IPoolListModel.hpp"
+#include "model/grid/Node.hpp"
+#include "model/lists/AgentCreationInfoContainer.hpp"
+#include "model/lists/ReleaseBubbleViewFunction.hpp"
+#include "model/player/IPlayerModel.hpp"
 #include "model/runtime/AssigneeData.hpp"
+#include "model/signals/AgentSignals.hpp"
 #include "model/views/IEntityView.hpp"
 #include "toolkit/Injector.hpp"
 
@@ -13,7 +20,8 @@ namespace quarry {
 
 void AgentListModel::Inject(toolkit::Injector& injector) {
     Base::Inject(injector);
-    injector.Get(_poolListModel);
+    injector.Get(_agentSignals);
+    injector.Get(_functionBinder);
 }
 
 void AgentListModel::PostConstruct() {
@@ -32,7 +40,7 @@ std::shared_ptr<AgentRuntimeVO> AgentListModel::AddRuntimeData(std::string_view 
 
 void AgentListModel::ResetAllEntities(std::int32_t completedLevelIndex) {
     for (const auto& [node, bubble] : _bubblesDataList) {
-        _poolListModel->ReleasePoolItem(bubble->BubbleView());
+        _functionBinder->Run<ReleaseBubbleViewFunction>(bubble->BubbleView());
     }
     _bubblesDataList.clear();
     Base::ResetAllEntities(completedLevelIndex);
@@ -83,6 +91,45 @@ std::shared_ptr<AgentConfigVO> AgentListModel::GetConfigVOById(std::int32_t leve
         std::find_if(configs.begin(), configs.end(),
                      [level](const std::shared_ptr<AgentConfigVO>& config) { return config->level == level; });
     return found != configs.end() ? *found : nullptr;
+}
+
+void AgentListModel::CreateAgentBubble(std::shared_ptr<Node> node, std::shared_ptr<AgentBubbleRuntimeVO> bubble) {
+    if (!node || !bubble) {
+        engine::Log::Error("AgentListModel", "a bubble needs a node and a value object; none created");
+        return;
+    }
+    const std::int32_t level = bubble->AgentLevel();
+    _bubblesDataList.emplace_back(node, std::move(bubble));
+    _playerModel->AddBubble(node->id, level);
+    _agentSignals->AgentBubbleCreated.Dispatch(node, level);
+}
+
+void AgentListModel::AgentBubbleClicked(const std::shared_ptr<IAgentBubbleView>& view) {
+    const auto entry = std::find_if(_bubblesDataList.begin(), _bubblesDataList.end(), [&view](const auto& listed) {
+        return view && listed.second->BubbleView() == view;
+    });
+    if (entry == _bubblesDataList.end()) {
+        engine::Log::Error("AgentListModel", "no listed bubble has the opened view; nothing created");
+        return;
+    }
+    const std::shared_ptr<Node> node = entry->first;
+    const std::int32_t level = entry->second->AgentLevel();
+    const std::shared_ptr<AgentConfigVO> config = GetConfigVOById(level);
+    if (!config) {
+        engine::Log::Error("AgentListModel",
+                           "no agent configuration of level " + std::to_string(level) + "; the bubble stays closed");
+        return;
+    }
+    auto request = std::make_shared<AgentCreationInfoContainer>();
+    request->level = level;
+    request->ageType = config->ageType;
+    request->configId = config->configId;
+    request->nodeId = node->id;
+    _agentSignals->Create.Dispatch(request);
+    // The dispatch may have changed the table: look the bubble up again before taking it off.
+    std::erase_if(_bubblesDataList, [&node](const auto& listed) { return listed.first == node; });
+    _playerModel->RemoveBubble(node->id);
+    _agentSignals->AgentBubbleOpened.Dispatch(node, level);
 }
 
 std::vector<std::shared_ptr<AgentBubbleRuntimeVO>> AgentListModel::GetAgentBubbleRuntimeVoList() const {

@@ -14,7 +14,8 @@
 
 namespace quarry {
 
-class IPoolListModel;
+class AgentSignals;
+class IMVCFunctionBinder;
 
 /// The miners of the grid, their assignments and merge partners, and the bubble table (a bubble by the very node
 /// it stands on).
@@ -40,6 +41,8 @@ public:
         const std::shared_ptr<IMergeable>& mergeable) const override;
 
     [[nodiscard]] std::shared_ptr<AgentConfigVO> GetConfigVOById(std::int32_t level) const override;
+    void CreateAgentBubble(std::shared_ptr<Node> node, std::shared_ptr<AgentBubbleRuntimeVO> bubble) override;
+    void AgentBubbleClicked(const std::shared_ptr<IAgentBubbleView>& view) override;
     [[nodiscard]] std::vector<std::shared_ptr<AgentBubbleRuntimeVO>> GetAgentBubbleRuntimeVoList() const override;
 
 protected:
@@ -49,7 +52,8 @@ protected:
 private:
     using Base = NodeEntityBaseModel<AgentConfigVO, AgentRuntimeVO, CD_AgentDataList, IAgentView>;
 
-    std::shared_ptr<IPoolListModel> _poolListModel;
+    std::shared_ptr<AgentSignals> _agentSignals;
+    std::shared_ptr<IMVCFunctionBinder> _functionBinder;
     /// In order of creation; the node is matched by identity.
     std::vector<std::pair<std::shared_ptr<Node>, std::shared_ptr<AgentBubbleRuntimeVO>>> _bubblesDataList;
 };

@@ -157,13 +157,12 @@ void GameContext::BindModels() {
     (void)BindingExtension::BindCrossContextSingletonSafely<IEnvironmentListModel, EnvironmentListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IGateListModel, GateListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IForgeListModel, ForgeListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IAgentListModel, AgentListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IGridModel, GridModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ISelectedEntityModel, SelectedEntityModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ILevelListModel, LevelListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IAssetBundleListModel, AssetBundleListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IPoolListModel, PoolListModel>(binder);
-    // After the pool, whose views it returns: a model is made and injected when its row binds it.
-    (void)BindingExtension::BindCrossContextSingletonSafely<IAgentListModel, AgentListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IMiningListModel, MiningListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IStationCharacterModel, StationCharacterModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ISpinWheelListModel, SpinWheelListModel>(binder);

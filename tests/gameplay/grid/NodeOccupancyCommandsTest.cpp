@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/scene/GameObject.hpp"
-#include "framework/command/IMVCCommandBinder.hpp"
-#include "framework/function/MVCFunctionBinder.hpp"
+#include "framework/function/IMVCFunctionBinder.hpp"
 #include "gameplay/grid/EntityPlacement.hpp"
 #include "gameplay/grid/RemoveEntityNodeDataCommand.hpp"
 #include "gameplay/grid/SetNodesAsOccupiedCommand.hpp"
 #include "gameplay/grid/SetOccupiedNodesToAvailableCommand.hpp"
 #include "gameplay/queries/EntityListModels.hpp"
+#include "gameplay/queries/GetEntityRuntimeVOByEntityTypeFunction.hpp"
+#include "gameplay/queries/GetEntityRuntimeVOByRuntimeIdFunction.hpp"
 #include "gameplay/queries/GetPlayerEntityDataByRuntimeVOFunction.hpp"
 #include "model/config/ConfigDataSet.hpp"
 #include "model/grid/GridLevelTables.hpp"
@@ -39,8 +40,6 @@ protected:
         gates = Make<GateListModel>();
         tables->Init(testing_model::MakeGridScene({{6, 4}}));
         gridModel->SetView(tables);
-        binder->Bind<toolkit::InjectionBinder>().ToValue(binder);
-        binder->Bind<IMVCCommandBinder>().ToValue(nullptr);
         binder->Bind<IGridModel>().ToValue(gridModel);
         binder->Bind<GridSignals>().ToValue(gridSignals);
         binder->Bind<IGateListModel>().ToValue(gates);
@@ -48,16 +47,10 @@ protected:
         binder->Bind<IResourceListModel>().ToValue(nullptr);
         binder->Bind<IAgentListModel>().ToValue(nullptr);
         binder->Bind<IForgeListModel>().ToValue(nullptr);
-        binder->Bind<IMVCFunctionBinder>().To<MVCFunctionBinder>().ToSingleton();
         connections.push_back(
             gridSignals->SetOccupiedNodeList.AddListener([this](const Nodes& nodes) { tables->SetOccupied(nodes); }));
         connections.push_back(
             gridSignals->SetAvailableNodeList.AddListener([this](const Nodes& nodes) { tables->SetAvailable(nodes); }));
-    }
-    // The binder holds itself and the function binder that holds it.
-    ~NodeOccupancyCommandsTest() override {
-        binder->Unbind<toolkit::InjectionBinder>();
-        binder->Unbind<IMVCFunctionBinder>();
     }
 
     std::shared_ptr<GateRuntimeVO> PlaceGate(Vector2Int nodeId) {
@@ -164,6 +157,18 @@ TEST_F(NodeOccupancyCommandsTest, PlacedGateHasItsSavedRecordABubbleHasNone) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->runtimeId, gate->RuntimeId());
     EXPECT_EQ(bubbleRecord, nullptr);
+}
+
+TEST_F(NodeOccupancyCommandsTest, ARuntimeIdIsLookedUpInTheModelsBoundAndNoOthers) {
+    const auto gate = PlaceGate({1, 1});
+    const auto functions = binder->GetInstance<IMVCFunctionBinder>();
+
+    EXPECT_EQ((functions->Run<std::shared_ptr<IEntityRuntimeVO>, GetEntityRuntimeVOByRuntimeIdFunction>(
+                  std::string(gate->RuntimeId()))),
+              gate);
+    EXPECT_EQ((functions->Run<std::shared_ptr<IEntityRuntimeVO>, GetEntityRuntimeVOByEntityTypeFunction>(
+                  EntityType::Station, std::string(gate->RuntimeId()))),
+              nullptr);
 }
 
 TEST_F(NodeOccupancyCommandsTest, PlacementPutsTheViewOnItsNodeAndReportsItsOwnMove) {

@@ -4,7 +4,9 @@
 
 #include "model/grid/Node.hpp"
 #include "model/grid/SelectedEntityModel.hpp"
+#include "model/runtime/AgentBubbleRuntimeVO.hpp"
 #include "model/runtime/GateRuntimeVO.hpp"
+#include "model/support/FakeSelectableView.hpp"
 
 namespace quarry {
 namespace {
@@ -47,6 +49,22 @@ TEST_F(SelectedEntityModelTest, AfterReleaseNothingIsSelectedOrHighlighted) {
     EXPECT_EQ(selection.TargetNode, nullptr);
     EXPECT_EQ(selection.HighlightedNode, nullptr);
     EXPECT_EQ(selection.DraggingPosition, (engine::Vector3{}));
+}
+
+TEST_F(SelectedEntityModelTest, APickedBubbleIsNotDraggedAndIsToldOfItsRelease) {
+    auto view = std::make_shared<testing_model::FakeBubbleView>();
+    auto bubble = std::make_shared<AgentBubbleRuntimeVO>();
+    bubble->SetBubbleView(view);
+    selection.DraggingPosition = {1, 0, 1};
+    selection.Start(bubble, start);
+
+    selection.Dragging({3, 0, 2});
+    EXPECT_EQ(selection.DraggingPosition, (engine::Vector3{1, 0, 1}));
+    EXPECT_EQ(view->selections, 1);
+
+    selection.Release(highlighted);
+    EXPECT_EQ(view->releasedOn, highlighted);
+    EXPECT_EQ(selection.SelectableEntityRuntimeVO, nullptr);
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/command/IMVCCommandBinder.hpp"
+#include "framework/function/MVCFunctionBinder.hpp"
 #include "model/config/LevelResourceEntityData.hpp"
 #include "model/player/PlayerTestFixture.hpp"
-#include "model/pool/IPoolListModel.hpp"
+#include "model/signals/AgentSignals.hpp"
 #include "model/support/FakeEntityView.hpp"
 #include "support/ResourceFolder.hpp"
 #include "toolkit/InjectionBinder.hpp"
@@ -26,8 +28,15 @@ protected:
     ListModelFixture() {
         BindPlayerSources(*binder);
         binder->Bind<IPlayerModel>().ToValue(player);
-        // No bubble is made before the bubble rules land, so the agent model never asks the pool.
-        binder->Bind<IPoolListModel>().ToValue(nullptr);
+        binder->Bind<AgentSignals>().ToValue(agentSignals);
+        binder->Bind<toolkit::InjectionBinder>().ToValue(binder);
+        binder->Bind<IMVCCommandBinder>().ToValue(nullptr);
+        binder->Bind<IMVCFunctionBinder>().To<MVCFunctionBinder>().ToSingleton();
+    }
+    // The binder holds itself and the function binder that holds it.
+    ~ListModelFixture() override {
+        binder->Unbind<toolkit::InjectionBinder>();
+        binder->Unbind<IMVCFunctionBinder>();
     }
 
     /// A model of the binder, its configuration read from `resources` now.
@@ -70,6 +79,7 @@ protected:
     support::ResourceFolder resources;
     std::shared_ptr<PlayerModel> player = LoadedModel();
     std::shared_ptr<toolkit::InjectionBinder> binder = std::make_shared<toolkit::InjectionBinder>();
+    std::shared_ptr<AgentSignals> agentSignals = std::make_shared<AgentSignals>();
 };
 
 }  // namespace quarry::testing_lists

@@ -10,6 +10,9 @@
 #include "engine/scene/GameObject.hpp"
 #include "model/grid/Node.hpp"
 #include "model/grid/NodeMovementInfoContainer.hpp"
+#include "model/support/FakeEntityIdentity.hpp"
+#include "model/support/FakeOffSceneNode.hpp"
+#include "model/support/ViewMoves.hpp"
 #include "model/views/IAgentView.hpp"
 #include "model/views/IEntityView.hpp"
 #include "model/views/IEnvironmentView.hpp"
@@ -23,7 +26,9 @@ namespace quarry::testing_model {
 
 /// A view of any entity kind: it keeps what it is told (ids, name, level, start node) and reports its moves.
 /// It stands in a scene only when given a scene object; its markers are the `LocalNode`s it is given.
-class FakeEntityView final : public IEnvironmentView,
+class FakeEntityView final : public FakeEntityIdentity,
+                             public FakeOffSceneNode,
+                             public IEnvironmentView,
                              public IStationView,
                              public IResourceView,
                              public IGateView,
@@ -39,29 +44,10 @@ public:
         }
         return sceneObject->GetTransform();
     }
-    void InitNode() override {}
-    [[nodiscard]] Vector2Int GetNodeId() const override { return nodeId; }
-    void CalculateNodeId() override {}
-    [[nodiscard]] engine::Vector3 GetCenterPosition() const override { return {}; }
-    [[nodiscard]] const std::vector<std::shared_ptr<LocalNode>>& GetLocalNodeList() const override {
-        return localNodes;
-    }
-    [[nodiscard]] std::optional<Vector2Int> GetNeighbourNodeId(Direction direction) const override {
-        static_cast<void>(direction);
-        return std::nullopt;
-    }
 
     // --- Entity ---
     void Initialize() override {}
-    [[nodiscard]] const std::string& GetConfigId() const override { return configId; }
-    void SetConfigId(std::string value) override { configId = std::move(value); }
-    [[nodiscard]] const std::string& GetRuntimeId() const override { return runtimeId; }
-    void SetRuntimeId(std::string value) override { runtimeId = std::move(value); }
-    void SetName(std::string value) override { name = std::move(value); }
-    [[nodiscard]] std::int32_t GetLevel() const override { return level; }
-    void SetLevel(std::int32_t value) override { level = value; }
-    [[nodiscard]] EntityType GetEntityType() const override { return EntityType::Station; }
-    void UpgradeLevel(std::int32_t value) override { level = value; }
+    [[nodiscard]] EntityType GetEntityType() const override { return entityType; }
     std::shared_ptr<engine::Tween> SetNodeSmooth(const std::shared_ptr<Node>& node, float duration) override {
         static_cast<void>(node);
         static_cast<void>(duration);
@@ -70,18 +56,11 @@ public:
     void SetNodeInstant(const std::shared_ptr<Node>& node) override { nodeId = node->id; }
     [[nodiscard]] std::shared_ptr<NodeMovementInfoContainer> GetMovementInfoContainer(
         std::optional<Vector2Int> newNodeId) const override {
-        auto container = std::make_shared<NodeMovementInfoContainer>();
-        container->Add(GetMovementData(newNodeId));
-        return container;
+        return testing_model::ContainerOf(GetMovementData(newNodeId));
     }
     [[nodiscard]] std::shared_ptr<NodeMovementData> GetMovementData(
         std::optional<Vector2Int> newNodeId) const override {
-        auto movement = std::make_shared<NodeMovementData>();
-        movement->entityType = GetEntityType();
-        movement->oldNodeId = nodeId;
-        movement->newNodeId = newNodeId.value_or(nodeId);
-        movement->entityRuntimeId = runtimeId;
-        return movement;
+        return testing_model::MoveOf(*this, newNodeId);
     }
 
     // --- Agent ---
@@ -90,13 +69,9 @@ public:
     // --- Rock ---
     [[nodiscard]] quarry::ResourceType ResourceType() const override { return quarry::ResourceType::Normal; }
 
-    std::string configId;
-    std::string runtimeId;
-    std::string name;
-    std::int32_t level = 0;
-    Vector2Int nodeId;
+    /// What its moves report.
+    EntityType entityType = EntityType::Station;
     std::shared_ptr<engine::GameObject> sceneObject;
-    std::vector<std::shared_ptr<LocalNode>> localNodes;
 };
 
 }  // namespace quarry::testing_model
