@@ -4,9 +4,8 @@
 #include <memory>
 
 #include "engine/scene/Object.hpp"
-#include "engine/web/WebLimits.hpp"
-#include "startup/content/ContentRequestLimits.hpp"
 #include "model/enums/AssetBundleType.hpp"
+#include "startup/content/ContentRequestLimits.hpp"
 
 namespace engine {
 class ComponentRegistry;
