@@ -223,7 +223,7 @@ protected:
         limits.request.connect = limits.download.connect = std::chrono::milliseconds{300};
         limits.request.total = std::chrono::milliseconds{800};
         limits.download.slowBytesPerSecond = 1;
-        limits.download.slowFor = std::chrono::seconds{1};
+        limits.download.slowFor = std::chrono::seconds{2};
         return std::make_shared<ContentServices>(
             engine, std::make_shared<const engine::Files>(data.Path(), shipped.Path()), web, registry, limits);
     }();
