@@ -62,14 +62,18 @@ const Names kHoldersAndModelsInCreationOrder{
     "GameSignals", "PlayerSignals", "GridSignals", "AgentSignals", "LevelSignals", "AssignableSignals",
     "EarnableSignals", "UpgradeableSignals", "CardSignals", "TutorialSignals", "AssetBundleSignals", "AnalyticsSignals",
     "ForgeSignals", "ResourceSignals", "StationSignals", "ScreenSignals", "EntityInfoUISignals", "IGameModel",
-    "IPlayerModel", "ICardListModel", "ReportedCardIds", "IScreenModel", "IStationListModel", "IResourceListModel",
-    "IEnvironmentListModel", "IGateListModel", "IForgeListModel", "IGridModel", "ISelectedEntityModel",
-    "ILevelListModel", "IAssetBundleListModel", "IPoolListModel", "IAgentListModel", "IMiningListModel",
+    "ILauncherModel", "IPlayerModel", "ICardListModel", "ReportedCardIds", "IScreenModel", "IStationListModel",
+    "IResourceListModel", "IEnvironmentListModel", "IGateListModel", "IForgeListModel", "IAgentListModel", "IGridModel",
+    "ISelectedEntityModel", "ILevelListModel", "IAssetBundleListModel", "IPoolListModel", "IMiningListModel",
     "IStationCharacterModel", "ISpinWheelListModel",
     // The UI context adds the screen binder and its own holder; the launcher its holder and the options model.
     "IMVCScreenBinder", "UISignals", "LauncherSignals", "DebugOptionsModel"};
 
 const std::vector<BindingRow> kGameRows{
+    {"AssetBundleSignals.DownloadAssetBundles",
+     [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._assetBundleSignals->DownloadAssetBundles; },
+     {"DownloadAssetBundlesCommand"},
+     false},
     {"PlayerSignals.InitData",
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._playerSignals->InitData; },
      {"InitializePlayerDataCommand"},
@@ -146,7 +150,7 @@ const std::vector<BindingRow> kGameRows{
       "PendingCommand<CreateResourceRewardsCommand>", "EnableGridSystemCommand",
       "PendingCommand<InitNodeEntitiesCommand>", "PendingCommand<OpenGameScreensCommand>",
       "PendingCommand<InitTutorialCommand>", "PendingCommand<StartLevelCommand>",
-      "PendingCommand<CheckNextLevelAssetBundleFromServerCommand>"},
+      "CheckNextLevelAssetBundleFromServerCommand"},
      true},
     {"LevelSignals.Stop",
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._levelSignals->Stop; },
@@ -181,8 +185,8 @@ const std::vector<BindingRow> kGameRows{
 const std::vector<LauncherRow> kLauncherRows{
     {"LauncherSignals.Start",
      [](quarry::LauncherContext& c) -> toolkit::SignalBase& { return c._launcherSignals->Start; },
-     {"PendingCommand<OpenSplashScreenCommand>", "PendingCommand<InitializeStartupBundlesCommand>",
-      "PendingCommand<LoadLocalBundlesCommand>", "PendingFetchAssetBundlesCommand"},
+     {"PendingCommand<OpenSplashScreenCommand>", "InitializeStartupBundlesCommand", "LoadLocalBundlesCommand",
+      "FetchAssetBundlesCommand"},
      true},
     {"AssetBundleSignals.AssetBundleDownloadFinished",
      [](quarry::LauncherContext& c) -> toolkit::SignalBase& {

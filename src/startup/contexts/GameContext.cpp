@@ -24,6 +24,7 @@
 #include "model/commands/RemoveSoftCurrencyCommand.hpp"
 #include "model/grid/GridModel.hpp"
 #include "model/grid/SelectedEntityModel.hpp"
+#include "model/launcher/LauncherModel.hpp"
 #include "model/lists/AgentListModel.hpp"
 #include "model/lists/EnvironmentListModel.hpp"
 #include "model/lists/ForgeListModel.hpp"
@@ -55,6 +56,9 @@
 #include "model/signals/StationSignals.hpp"
 #include "model/signals/TutorialSignals.hpp"
 #include "model/signals/UpgradeableSignals.hpp"
+#include "startup/content/AssetBundleFetchResult.hpp"
+#include "startup/content/CheckNextLevelAssetBundleFromServerCommand.hpp"
+#include "startup/content/DownloadAssetBundlesCommand.hpp"
 #include "startup/contexts/PendingCommand.hpp"
 
 namespace quarry {
@@ -69,7 +73,6 @@ class InitNodeEntitiesCommand;
 class OpenGameScreensCommand;
 class InitTutorialCommand;
 class StartLevelCommand;
-class CheckNextLevelAssetBundleFromServerCommand;
 class LevelCompletedCommand;
 class CompletePreviousLevelTutorialCommand;
 class SendAllEnvironmentEntitiesToPoolCommand;
@@ -143,6 +146,7 @@ void GameContext::BindSignals() {
 void GameContext::BindModels() {
     toolkit::InjectionBinder& binder = *injectionBinder;
     (void)BindingExtension::BindCrossContextSingletonSafely<IGameModel, GameModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<ILauncherModel, LauncherModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IPlayerModel, PlayerModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ICardListModel, CardListModel>(binder);
     // The card ids already reported as unknown, shared by every card-multiplier lookup of the run.
@@ -153,13 +157,12 @@ void GameContext::BindModels() {
     (void)BindingExtension::BindCrossContextSingletonSafely<IEnvironmentListModel, EnvironmentListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IGateListModel, GateListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IForgeListModel, ForgeListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IAgentListModel, AgentListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IGridModel, GridModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ISelectedEntityModel, SelectedEntityModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ILevelListModel, LevelListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IAssetBundleListModel, AssetBundleListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IPoolListModel, PoolListModel>(binder);
-    // After the pool, whose views it returns: a model is made and injected when its row binds it.
-    (void)BindingExtension::BindCrossContextSingletonSafely<IAgentListModel, AgentListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IMiningListModel, MiningListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IStationCharacterModel, StationCharacterModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ISpinWheelListModel, SpinWheelListModel>(binder);
@@ -170,8 +173,8 @@ void GameContext::BindViewMediators() {
 }
 
 void GameContext::BindGameCommands() {
-    // `GameSignals.Init`, `InitEntityAssignments` and `AssetBundleSignals.DownloadAssetBundles` come with their
-    // commands.
+    // `GameSignals.Init` and `InitEntityAssignments` come with their commands.
+    commandBinder->Bind(_assetBundleSignals->DownloadAssetBundles).To<DownloadAssetBundlesCommand>();
 }
 
 void GameContext::BindPlayerCommands() {
@@ -233,7 +236,7 @@ void GameContext::BindLevelCommands() {
         .To<PendingCommand<OpenGameScreensCommand>>()
         .To<PendingCommand<InitTutorialCommand>>()
         .To<PendingCommand<StartLevelCommand>>()
-        .To<PendingCommand<CheckNextLevelAssetBundleFromServerCommand>>()
+        .To<CheckNextLevelAssetBundleFromServerCommand>()
         .InSequence();
     commandBinder->Bind(_levelSignals->Stop)
         .To<PendingCommand<UnAssignAllEntitiesCommand>>()
