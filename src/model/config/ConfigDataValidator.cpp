@@ -208,19 +208,28 @@ void ConfigDataValidator::CheckLevelIndices() {
     }
 }
 
-void ConfigDataValidator::CheckLevels() {
-    placedStationGroups.clear();
+std::size_t ConfigDataValidator::RunFootprints() {
+    errorCount = 0;
+    ForEachLevel([this](const LevelVO& level, std::int64_t firstRow) { CheckFootprints(level, firstRow); });
+    return errorCount;
+}
+
+void ConfigDataValidator::ForEachLevel(const std::function<void(const LevelVO&, std::int64_t)>& check) const {
     if (!data.levels) {
         return;
     }
     for (const auto& scene : data.levels->list) {
-        // The levels of one scene are laid out one after the other along y.
         std::int64_t firstRow = 0;
         for (const auto& level : scene->levelList) {
-            CheckLevel(*level, firstRow);
+            check(*level, firstRow);
             firstRow += level->gridSize.y;
         }
     }
+}
+
+void ConfigDataValidator::CheckLevels() {
+    placedStationGroups.clear();
+    ForEachLevel([this](const LevelVO& level, std::int64_t firstRow) { CheckLevel(level, firstRow); });
 }
 
 void ConfigDataValidator::CheckLevel(const LevelVO& level, std::int64_t firstRow) {

@@ -8,6 +8,9 @@
 #include "model/bundles/ContentAssetBundle.hpp"
 #include "model/bundles/IAssetBundleListModel.hpp"
 #include "model/bundles/LoadedAssetBundleData.hpp"
+#include "model/config/ConfigDataSet.hpp"
+#include "model/config/ConfigDataValidator.hpp"
+#include "model/grid/BundleFootprintLookup.hpp"
 #include "model/player/IPlayerModel.hpp"
 #include "model/utils/LogUtils.hpp"
 #include "startup/content/AssetBundleUtils.hpp"
@@ -55,6 +58,13 @@ engine::Routine LoadLocalBundlesCommand::LoadAll(std::shared_ptr<LoadLocalBundle
         self->_assetBundleListModel->AddAssetBundleVO(std::make_shared<ContentAssetBundle>(load->Bundle()), type);
     }
     LogUtils::Log(*self, "LOCAL_BUNDLES_LOADED!");
+    CheckFootprints(self->_assetBundleListModel);
+}
+
+void LoadLocalBundlesCommand::CheckFootprints(std::shared_ptr<const IAssetBundleListModel> bundles) {
+    // The templates arrive only now; a layout they refuse is reported, and the game goes on.
+    const BundleFootprintLookup footprints(std::move(bundles));
+    ConfigDataValidator(ConfigDataSet::LoadAll(), &footprints).RunFootprints();
 }
 
 }  // namespace quarry

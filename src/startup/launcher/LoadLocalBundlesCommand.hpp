@@ -27,6 +27,7 @@ public:
     void Execute() override;
 
 private:
+    static void CheckFootprints(std::shared_ptr<const IAssetBundleListModel> bundles);
     [[nodiscard]] static engine::Routine LoadAll(std::shared_ptr<LoadLocalBundlesCommand> self,
                                                  std::vector<AssetBundleType> types);
 

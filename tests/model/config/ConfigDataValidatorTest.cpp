@@ -402,5 +402,21 @@ TEST(ConfigDataValidatorTest, FootprintsStayOnTheGridAndApart) {
     }
 }
 
+TEST(ConfigDataValidatorTest, FootprintCheckAloneLeavesTheOtherRulesToTheFirstCheck) {
+    ConfigDataSet data = Shipped();
+    LevelOf(data, 1).resourceDataList[3]->nodeId = {3, 1};
+    LevelOf(data, 0).agentCreationSlotDataList.clear();
+    const SquareFootprints footprints;
+    engine::CaptureLogSink log;
+
+    const std::size_t errors = ConfigDataValidator(data, &footprints).RunFootprints();
+
+    EXPECT_EQ(errors, 2u) << ErrorLines(log);
+    EXPECT_TRUE(log.HasLine(engine::LogLevel::Error,
+                            "ConfigDataValidator => level 0: resource \"rock_chest_stone\" at "
+                            "(5, 3) covers (6, 3), outside the grid"))
+        << ErrorLines(log);
+}
+
 }  // namespace
 }  // namespace quarry
