@@ -10,7 +10,10 @@
 #include "framework/command/MVCCommandBinding.hpp"
 #include "model/signals/AgentSignals.hpp"
 #include "model/signals/AssetBundleSignals.hpp"
+#include "model/signals/AssignableSignals.hpp"
+#include "model/signals/CardSignals.hpp"
 #include "model/signals/EarnableSignals.hpp"
+#include "model/signals/GameSignals.hpp"
 #include "model/signals/GridSignals.hpp"
 #include "model/signals/LauncherSignals.hpp"
 #include "model/signals/LevelSignals.hpp"
@@ -65,11 +68,15 @@ const Names kHoldersAndModelsInCreationOrder{
     "IPlayerModel", "ICardListModel", "ReportedCardIds", "IScreenModel", "IStationListModel", "IResourceListModel",
     "IEnvironmentListModel", "IGateListModel", "IForgeListModel", "IAgentListModel", "IGridModel",
     "ISelectedEntityModel", "ILevelListModel", "IAssetBundleListModel", "IPoolListModel", "IMiningListModel",
-    "IStationCharacterModel", "ISpinWheelListModel",
+    "IMiningRewardsModel", "IStationCharacterModel", "ISpinWheelListModel",
     // The UI context adds the screen binder and its own holder; the launcher its holder and the options model.
     "IMVCScreenBinder", "UISignals", "LauncherSignals", "DebugOptionsModel"};
 
 const std::vector<BindingRow> kGameRows{
+    {"GameSignals.InitEntityAssignments",
+     [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._gameSignals->InitEntityAssignments; },
+     {"InitEntityAssignmentsRoutingCommand"},
+     false},
     {"PlayerSignals.InitData",
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._playerSignals->InitData; },
      {"InitializePlayerDataCommand"},
@@ -100,7 +107,7 @@ const std::vector<BindingRow> kGameRows{
      false},
     {"PlayerSignals.AddCards",
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._playerSignals->AddCards; },
-     {"AddCardsCommand", "PendingCommand<TryToAutoAssignCardToForge>"},
+     {"AddCardsCommand", "TryToAutoAssignCardToForge"},
      true},
     {"PlayerSignals.RemoveCards",
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._playerSignals->RemoveCards; },
@@ -120,21 +127,24 @@ const std::vector<BindingRow> kGameRows{
      false},
     {"GridSignals.StartNodeSelector",
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._gridSignals->StartNodeSelector; },
-     {"PendingCommand<CheckNodeSelectorCommand>", "PendingCommand<UnAssignSelectedAssignorFromAssigneeCommand>",
-      "PendingCommand<UnAssignFromAssigneeRoutingCommand>", "PendingCommand<StartSelectedEntityCommand>"},
+     {"CheckNodeSelectorCommand", "UnAssignSelectedAssignorFromAssigneeCommand", "UnAssignFromAssigneeRoutingCommand",
+      "StartSelectedEntityCommand"},
      true},
     {"GridSignals.DraggingSelectedEntity",
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._gridSignals->DraggingSelectedEntity; },
-     {"PendingCommand<DraggingSelectedEntityCommand>", "PendingCommand<SelectedEntityTargetNodeChangedCommand>",
-      "PendingCommand<SelectedEntityTargetChangedCommand>", "PendingCommand<SearchEmptyNodeNeighboursCommand>",
-      "PendingCommand<SearchAssigneeEntityEmptyNeighboursCommand>"},
+     {"DraggingSelectedEntityCommand", "SelectedEntityTargetNodeChangedCommand", "SelectedEntityTargetChangedCommand",
+      "SearchEmptyNodeNeighboursCommand", "SearchAssigneeEntityEmptyNeighboursCommand"},
      true},
     {"GridSignals.SelectedEntityReleased",
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._gridSignals->SelectedEntityReleased; },
-     {"PendingCommand<HasReleasedNodeIsValidCommand>", "PendingCommand<TryToAutoCollectRewardCommand>",
-      "PendingCommand<TryToPlaceToTargetNodeCommand>", "PendingCommand<TryToMergeWithOtherAgentCommand>",
-      "PendingCommand<TryToSwapWithOtherAgentCommand>", "PendingCommand<PlaceAvailableNodeAndAssignToEntityCommand>"},
+     {"HasReleasedNodeIsValidCommand", "TryToAutoCollectRewardCommand", "TryToPlaceToTargetNodeCommand",
+      "TryToMergeWithOtherAgentCommand", "TryToSwapWithOtherAgentCommand",
+      "PlaceAvailableNodeAndAssignToEntityCommand"},
      true},
+    {"GridSignals.SelectedEntityReleaseFailed",
+     [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._gridSignals->SelectedEntityReleaseFailed; },
+     {"SelectedEntityReleaseFailedCommand"},
+     false},
     {"GridSignals.RemoveEntityNodeData",
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._gridSignals->RemoveEntityNodeData; },
      {"RemoveEntityNodeDataCommand"},
@@ -143,14 +153,13 @@ const std::vector<BindingRow> kGameRows{
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._levelSignals->Load; },
      {"PendingCommand<CheckLevelDataCommand>", "PendingCommand<InitPoolCommand>", "InitGridCommand",
       "PendingCommand<LoadEntitiesRoutingCommand>", "PendingCommand<LoadEnvironmentsCommand>",
-      "PendingCommand<CreateResourceRewardsCommand>", "EnableGridSystemCommand",
-      "PendingCommand<InitNodeEntitiesCommand>", "PendingCommand<OpenGameScreensCommand>",
-      "PendingCommand<InitTutorialCommand>", "PendingCommand<StartLevelCommand>",
-      "PendingCommand<CheckNextLevelAssetBundleFromServerCommand>"},
+      "CreateResourceRewardsCommand", "EnableGridSystemCommand", "InitNodeEntitiesCommand",
+      "PendingCommand<OpenGameScreensCommand>", "PendingCommand<InitTutorialCommand>",
+      "PendingCommand<StartLevelCommand>", "PendingCommand<CheckNextLevelAssetBundleFromServerCommand>"},
      true},
     {"LevelSignals.Stop",
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._levelSignals->Stop; },
-     {"PendingCommand<UnAssignAllEntitiesCommand>", "PendingCommand<StopAllEarnableEntitiesCommand>"},
+     {"UnAssignAllEntitiesCommand", "StopAllEarnableEntitiesCommand"},
      true},
     {"LevelSignals.Completed",
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._levelSignals->Completed; },
@@ -164,18 +173,54 @@ const std::vector<BindingRow> kGameRows{
       "PendingCommand<SendAllEntitiesToPoolCommand<IGateListModel> >",
       "PendingCommand<ClearAllEntityListModelsCommand>"},
      true},
+    {"AssignableSignals.UpdateMiningPower",
+     [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._assignableSignals->UpdateMiningPower; },
+     {"UpdateMiningPowerRoutingCommand"},
+     false},
+    {"AssignableSignals.AssignToAssignee",
+     [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._assignableSignals->AssignToAssignee; },
+     {"AssignToAssigneeRoutingCommand"},
+     false},
     {"AgentSignals.Create",
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._agentSignals->Create; },
-     {"PendingCommand<CreateAgentCommand>", "PendingCommand<InitNodeEntitiesCommand>"},
+     {"CreateAgentCommand", "InitNodeEntitiesCommand"},
      true},
+    {"AgentSignals.ReplaceAgentsNodeData",
+     [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._agentSignals->ReplaceAgentsNodeData; },
+     {"ReplaceAgentsNodeDataCommand"},
+     false},
+    {"AgentSignals.Merge",
+     [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._agentSignals->Merge; },
+     {"MergeAgentsCommand"},
+     false},
+    {"AgentSignals.SearchAssignableNeighbours",
+     [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._agentSignals->SearchAssignableNeighbours; },
+     {"SelectLogicToAssignableNeighbourCommand"},
+     false},
+    {"AgentSignals.AttemptToRemove",
+     [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._agentSignals->AttemptToRemove; },
+     {"AttemptToRemoveAgentCommand"},
+     false},
     {"EarnableSignals.TickStarted",
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._earnableSignals->TickStarted; },
-     {"PendingCommand<StartEarnableTickCommand>", "PendingCommand<ProgressEarnableTickCommand>"},
+     {"StartEarnableTickCommand", "ProgressEarnableTickCommand"},
      true},
+    {"EarnableSignals.TickCompleted",
+     [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._earnableSignals->TickCompleted; },
+     {"EarnableTickCompletedCommand"},
+     false},
     {"UpgradeableSignals.AttemptToUpgrade",
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._upgradeableSignals->AttemptToUpgrade; },
-     {"PendingCommand<AttemptToUpgradeCommand>", "PendingCommand<UpgradeUpgradeableEntityCommand>"},
+     {"AttemptToUpgradeCommand", "UpgradeUpgradeableEntityCommand"},
      true},
+    {"CardSignals.AttemptToAssign",
+     [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._cardSignals->AttemptToAssign; },
+     {"CardAssignedCommand"},
+     false},
+    {"PlayerSignals.CardsDataChanged",
+     [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._playerSignals->CardsDataChanged; },
+     {"CheckAssignableStationCardsCommand"},
+     false},
 };
 
 const std::vector<LauncherRow> kLauncherRows{
@@ -202,7 +247,7 @@ protected:
 TEST_F(BindingTablesTest, HoldersAndModelsAreMadeInTableOrderGameThenUIThenLauncher) {
     EXPECT_EQ(SharedKeysAmong(*runtime.Get().SharedBinder(), kHoldersAndModelsInCreationOrder),
               kHoldersAndModelsInCreationOrder);
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(ErrorCount(), 0u) << ErrorLines();
 }
 
 TEST_F(BindingTablesTest, GameContextBindsEachSignalToItsCommandsPositionByPosition) {

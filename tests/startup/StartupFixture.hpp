@@ -83,6 +83,16 @@ protected:
     }
 
     [[nodiscard]] std::size_t ErrorCount() const { return log.CountOf(engine::LogLevel::Error); }
+    /// Every error line, for a failure message.
+    [[nodiscard]] std::string ErrorLines() const {
+        std::string lines;
+        for (const engine::LogEntry& entry : log.Entries()) {
+            if (entry.level == engine::LogLevel::Error) {
+                lines += entry.Line() + "\n";
+            }
+        }
+        return lines;
+    }
 
     support::TempFolder folder;
     engine::Engine engine{engine::EngineSettings{.seed = 7, .steppedClocks = true, .wallClockStart = std::nullopt}};
