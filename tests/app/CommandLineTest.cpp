@@ -56,6 +56,11 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(result.options->analyticsFile, "events.jsonl");
 }
 
+TEST(CommandLineTest, GridOverlayIsOffUnlessAsked) {
+    EXPECT_FALSE(ParseArgs({}).options->gridOverlay);
+    EXPECT_TRUE(ParseArgs({"--grid-overlay"}).options->gridOverlay);
+}
+
 TEST(CommandLineTest, NumbersAtTheEdgesOfTheirRangesAreTaken) {
     EXPECT_EQ(ParseArgs({"--frames", "1"}).options->frames, 1);
     EXPECT_EQ(ParseArgs({"--frames", "9223372036854775807"}).options->frames, INT64_MAX);

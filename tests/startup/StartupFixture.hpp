@@ -38,7 +38,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 /// registry and a runtime; the runtime ends before the engine, as the game's does.
 class StartupFixture : public testing::Test {
 protected:
-    StartupFixture() { quarry::StartupComponents::Register(registry); }
+    StartupFixture() {
+        registry.RegisterEngineComponents();
+        quarry::StartupComponents::Register(registry);
+    }
 
     /// Every source, the console on or off.
     [[nodiscard]] quarry::GameSources Sources(bool isConsoleEnabled = false) const {

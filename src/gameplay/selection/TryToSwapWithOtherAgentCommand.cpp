@@ -40,7 +40,7 @@ void TryToSwapWithOtherAgentCommand::Execute() {
     const std::shared_ptr<Node> targetNode = grid ? grid->GetNode(_selectedEntityModel->DraggingPosition) : nullptr;
     const std::shared_ptr<NodeEntityData> record = targetNode ? _gridModel->GetNodeEntityData(targetNode) : nullptr;
     const auto target = record ? std::dynamic_pointer_cast<AgentRuntimeVO>(record->GetRuntimeVO()) : nullptr;
-    if (target && target->GetEntityView<IAgentView>()) {
+    if (target && target->GetEntityView<IAgentView>() && _selectedEntityModel->StartNode) {
         Swap(target, targetNode);
     } else {
         _gridSignals->SelectedEntityReleaseFailed.Dispatch();

@@ -28,6 +28,8 @@
 #include "gameplay/grid/SetNodesAsOccupiedCommand.hpp"
 #include "gameplay/grid/SetOccupiedNodesToAvailableCommand.hpp"
 #include "gameplay/level/InitNodeEntitiesCommand.hpp"
+#include "gameplay/mining/MiningCompletedRoutingCommand.hpp"
+#include "gameplay/mining/MiningRouterCommand.hpp"
 #include "gameplay/rewards/CreateResourceRewardsCommand.hpp"
 #include "gameplay/rewards/TryToAutoCollectRewardCommand.hpp"
 #include "gameplay/selection/CheckNodeSelectorCommand.hpp"
@@ -93,6 +95,10 @@
 #include "model/signals/TutorialSignals.hpp"
 #include "model/signals/UpgradeableSignals.hpp"
 #include "startup/contexts/PendingCommand.hpp"
+#include "world/grid/GridMediator.hpp"
+#include "world/grid/GridView.hpp"
+#include "world/input/NodeSelectorMediator.hpp"
+#include "world/input/NodeSelectorView.hpp"
 
 namespace quarry {
 
@@ -180,7 +186,9 @@ void GameContext::BindModels() {
 }
 
 void GameContext::BindViewMediators() {
-    // Each world view's row comes with its view: `mediationBinder->Bind<StationView>().To<StationMediator>();`
+    // The other world views' rows come with their views, in their places around these.
+    mediationBinder->Bind<GridView>().To<GridMediator>();
+    mediationBinder->Bind<NodeSelectorView>().To<NodeSelectorMediator>();
 }
 
 void GameContext::BindGameCommands() {
@@ -269,7 +277,8 @@ void GameContext::BindLevelCommands() {
 void GameContext::BindAssignableCommands() {
     commandBinder->Bind(_assignableSignals->UpdateMiningPower).To<UpdateMiningPowerRoutingCommand>();
     commandBinder->Bind(_assignableSignals->AssignToAssignee).To<AssignToAssigneeRoutingCommand>();
-    // `Mining` and `MiningCompleted` come with their routing commands.
+    commandBinder->Bind(_assignableSignals->Mining).To<MiningRouterCommand>();
+    commandBinder->Bind(_assignableSignals->MiningCompleted).To<MiningCompletedRoutingCommand>();
 }
 
 void GameContext::BindAgentCommands() {

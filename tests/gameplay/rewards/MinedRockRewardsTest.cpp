@@ -7,7 +7,7 @@
 
 #include "engine/log/CaptureLogSink.hpp"
 #include "framework/function/IMVCFunctionBinder.hpp"
-#include "gameplay/earning/EarningFixture.hpp"
+#include "gameplay/mining/MiningFixture.hpp"
 #include "gameplay/rewards/CalculateResourceSoftCurrencyIncomeSecondsFunction.hpp"
 #include "gameplay/rewards/CreateResourceCageRewardIncomeCommand.hpp"
 #include "gameplay/rewards/CreateResourceElixirIncomeCommand.hpp"
@@ -65,33 +65,14 @@ public:
 };
 std::vector<std::int32_t> RecordsHandedOnLevel::handedOn;
 
-/// The earning fixture with a 5 x 4 grid, rocks, agents and the mining rewards model, pickups that collect
+/// The mining fixture with a selection, pickups that collect
 /// through the collection rule as their mediators do, and what the reward signals announce.
-class MinedRockRewardsTest : public testing_earning::EarningFixture {
+class MinedRockRewardsTest : public testing_mining::MiningFixture {
 protected:
     MinedRockRewardsTest() {
         HandsOnHighlightedNode::highlighted = nullptr;
         RecordsHandedOnNode::handedOn.clear();
-        resources.Write(ConfigDataSet::kResourcesDataPath, R"({"dict": [
-            {"configId": "rock_stone", "name": "Stone Rock", "ageType": 5, "ResourceType": 0},
-            {"configId": "rock_elixir", "name": "Elixir Rock", "ageType": 5, "ResourceType": 1},
-            {"configId": "rock_cage", "name": "Cage", "ageType": 5, "ResourceType": 4}]})");
-        resources.Write(ConfigDataSet::kAgentDataPath, R"({"dict": [
-            {"configId": "miner_1", "name": "Miner 1", "ageType": 1, "level": 1, "basePower": 1.0},
-            {"configId": "miner_4", "name": "Miner 4", "ageType": 5, "level": 4, "basePower": 8.0}]})");
-        tables->Init(testing_model::MakeGridScene({{5, 4}}));
-        gridModel->SetView(tables);
-        toolkit::InjectionBinder& gameBinder = *game->injectionBinder;
-        gameBinder.Bind<IGridModel>().ToValue(gridModel);
-        gameBinder.Bind<ISelectedEntityModel>().ToValue(selection);
-        gameBinder.Bind<ResourceSignals>().ToValue(resourceSignals);
-        gameBinder.Bind<AgentSignals>().ToValue(agentSignals);
-        gameBinder.Bind<GridSignals>().ToValue(gridSignals);
-        rocks = gameBinder.Instantiate<ResourceListModel>();
-        agents = gameBinder.Instantiate<AgentListModel>();
-        gameBinder.Bind<IAgentListModel>().ToValue(agents);
-        rewards = gameBinder.Instantiate<MiningRewardsModel>();
-        gameBinder.Bind<IMiningRewardsModel>().ToValue(rewards);
+        game->injectionBinder->Bind<ISelectedEntityModel>().ToValue(selection);
         connections.push_back(agentSignals->Create.AddListener(
             [this](const std::shared_ptr<AgentCreationInfoContainer>& creation) { created.push_back(creation); }));
         connections.push_back(resourceSignals->DisableCurrencyRewardUI.AddListener(
@@ -106,10 +87,6 @@ protected:
             }));
     }
 
-    std::shared_ptr<ResourceRuntimeVO> PlaceRock(const std::string& configId, Vector2Int nodeId,
-                                                 std::int32_t level = 1) {
-        return Place<PlayerResourceData>(*rocks, configId, nodeId, level);
-    }
     [[nodiscard]] std::shared_ptr<Node> At(std::int32_t x, std::int32_t y) const {
         return tables->GetNode(Vector2Int{x, y});
     }
@@ -133,16 +110,7 @@ protected:
         return types;
     }
 
-    std::shared_ptr<engine::GameObject> grid = engine.GetScene().CreateGameObject("grid");
-    std::shared_ptr<GridLevelTables> tables = std::make_shared<GridLevelTables>(grid->GetTransform());
-    std::shared_ptr<GridModel> gridModel = std::make_shared<GridModel>();
     std::shared_ptr<SelectedEntityModel> selection = std::make_shared<SelectedEntityModel>();
-    std::shared_ptr<ResourceSignals> resourceSignals = std::make_shared<ResourceSignals>();
-    std::shared_ptr<AgentSignals> agentSignals = std::make_shared<AgentSignals>();
-    std::shared_ptr<GridSignals> gridSignals = std::make_shared<GridSignals>();
-    std::shared_ptr<ResourceListModel> rocks;
-    std::shared_ptr<AgentListModel> agents;
-    std::shared_ptr<MiningRewardsModel> rewards;
     std::vector<std::shared_ptr<AgentCreationInfoContainer>> created;
     std::vector<std::shared_ptr<Node>> labelsRemoved;
     std::vector<engine::Vector3> goldFlights;
@@ -154,7 +122,7 @@ TEST_F(MinedRockRewardsTest, RockPaysFifteenSecondsPerLevelPlusFifteen) {
     const std::vector<std::pair<std::int32_t, double>> cases{{1, 30.0}, {2, 45.0}, {3, 60.0}};
     for (const auto& [level, seconds] : cases) {
         SCOPED_TRACE(level);
-        const auto rock = PlaceRock("rock_stone", {level, 0}, level);
+        const auto rock = PlaceRock({level, 0}, 100.0, "rock_stone", level);
         const double paid = game->functionBinder->Run<double, CalculateResourceSoftCurrencyIncomeSecondsFunction>(rock);
         EXPECT_EQ(paid, seconds);
     }
@@ -162,7 +130,7 @@ TEST_F(MinedRockRewardsTest, RockPaysFifteenSecondsPerLevelPlusFifteen) {
 
 TEST_F(MinedRockRewardsTest, GoldIsTheLevelsEarningOverThoseSecondsLaidAndStored) {
     PlaceStation("smithy", {0, 0});
-    const auto rock = PlaceRock("rock_stone", {2, 1}, 3);
+    const auto rock = PlaceRock({2, 1}, 100.0, "rock_stone", 3);
 
     game->commandBinder->RunCommand<CreateResourceIncomeCommand>(rock);
 
@@ -177,14 +145,14 @@ TEST_F(MinedRockRewardsTest, GoldIsTheLevelsEarningOverThoseSecondsLaidAndStored
 }
 
 TEST_F(MinedRockRewardsTest, LevelWithoutEarnersStillLaysAndStoresGoldOfZero) {
-    game->commandBinder->RunCommand<CreateResourceIncomeCommand>(PlaceRock("rock_stone", {1, 1}));
+    game->commandBinder->RunCommand<CreateResourceIncomeCommand>(PlaceRock({1, 1}, 100.0, "rock_stone"));
     ASSERT_EQ(rewards->GetRewardList().size(), 1u);
     EXPECT_EQ(StoredTypes(), (std::vector{CurrencyType::SoftCurrency}));
     EXPECT_EQ(player->GetResourceRewardsList()[0]->currencyReward, 0.0);
 }
 
 TEST_F(MinedRockRewardsTest, ElixirRockLeavesItsElixirStoredAsElixir) {
-    const auto rock = PlaceRock("rock_elixir", {3, 2});
+    const auto rock = PlaceRock({3, 2}, 100.0, "rock_elixir");
     rock->elixirEarning = 7;
 
     game->commandBinder->RunCommand<CreateResourceElixirIncomeCommand>(rock);
@@ -195,7 +163,7 @@ TEST_F(MinedRockRewardsTest, ElixirRockLeavesItsElixirStoredAsElixir) {
 }
 
 TEST_F(MinedRockRewardsTest, CageFreesAnAgentOfItsLevelOnItsNode) {
-    game->commandBinder->RunCommand<CreateResourceCageRewardIncomeCommand>(PlaceRock("rock_cage", {4, 3}, 4));
+    game->commandBinder->RunCommand<CreateResourceCageRewardIncomeCommand>(PlaceRock({4, 3}, 100.0, "rock_cage", 4));
     ASSERT_EQ(created.size(), 1u);
     EXPECT_EQ(created[0]->level, 4);
     EXPECT_EQ(created[0]->configId, "miner_4");
@@ -300,9 +268,7 @@ TEST_F(MinedRockRewardsTest, DropBesideAMinedEntityCollectsWhatStandsOnTheHighli
     player->AddResourceReward({1, 1}, CurrencyType::SoftCurrency, 45.0, nullptr);
     game->commandBinder->RunCommand<CreateResourceRewardsCommand>();
     MediatePickups();
-    const auto rock = PlaceRock("rock_stone", {3, 3});
-    gridModel->AddNodeEntityData({At(3, 3)}, rock);
-    At(3, 3)->SetOccupied();
+    const auto rock = PlaceRock({3, 3}, 100.0, "rock_stone");
     selection->StartNode = At(0, 0);
     selection->TargetNode = At(3, 3);
     HandsOnHighlightedNode::highlighted = At(1, 1);

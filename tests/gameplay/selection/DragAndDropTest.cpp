@@ -11,24 +11,10 @@
 #include <vector>
 
 #include "engine/log/CaptureLogSink.hpp"
-#include "gameplay/assignment/UnAssignFromAssigneeRoutingCommand.hpp"
 #include "gameplay/queries/GetEntityRuntimeVOByNodeIdFunction.hpp"
-#include "gameplay/rewards/TryToAutoCollectRewardCommand.hpp"
 #include "gameplay/selection/CheckNodeSelectorCommand.hpp"
-#include "gameplay/selection/DraggingSelectedEntityCommand.hpp"
 #include "gameplay/selection/HasReleasedNodeIsValidCommand.hpp"
-#include "gameplay/selection/PlaceAvailableNodeAndAssignToEntityCommand.hpp"
-#include "gameplay/selection/SearchAssigneeEntityEmptyNeighboursCommand.hpp"
-#include "gameplay/selection/SearchEmptyNodeNeighboursCommand.hpp"
-#include "gameplay/selection/SelectedEntityReleaseFailedCommand.hpp"
-#include "gameplay/selection/SelectedEntityTargetChangedCommand.hpp"
-#include "gameplay/selection/SelectedEntityTargetNodeChangedCommand.hpp"
 #include "gameplay/selection/SelectionFixture.hpp"
-#include "gameplay/selection/StartSelectedEntityCommand.hpp"
-#include "gameplay/selection/TryToMergeWithOtherAgentCommand.hpp"
-#include "gameplay/selection/TryToPlaceToTargetNodeCommand.hpp"
-#include "gameplay/selection/TryToSwapWithOtherAgentCommand.hpp"
-#include "gameplay/selection/UnAssignSelectedAssignorFromAssigneeCommand.hpp"
 #include "model/player/SaveLoadStrings.hpp"
 
 namespace quarry {
@@ -73,43 +59,7 @@ public:
 /// The selection fixture with the pointer's three sequences bound as the game binds them.
 class DragAndDropTest : public testing_gameplay::SelectionFixture {
 protected:
-    DragAndDropTest() {
-        BindPress<CheckNodeSelectorCommand>();
-        Commands()
-            .Bind(gridSignals->DraggingSelectedEntity)
-            .To<DraggingSelectedEntityCommand>()
-            .To<SelectedEntityTargetNodeChangedCommand>()
-            .To<SelectedEntityTargetChangedCommand>()
-            .To<SearchEmptyNodeNeighboursCommand>()
-            .To<SearchAssigneeEntityEmptyNeighboursCommand>()
-            .InSequence();
-        BindRelease<HasReleasedNodeIsValidCommand>();
-        Commands().Bind(gridSignals->SelectedEntityReleaseFailed).To<SelectedEntityReleaseFailedCommand>();
-    }
-
-    /// The press sequence with its first step given; a tutorial step binds it again with a step of its own.
-    template <typename TFirst>
-    void BindPress() {
-        Commands().Unbind(gridSignals->StartNodeSelector);
-        MVCCommandBinding& binding = Commands().Bind(gridSignals->StartNodeSelector);
-        binding.To<TFirst>();
-        binding.To<UnAssignSelectedAssignorFromAssigneeCommand>()
-            .To<UnAssignFromAssigneeRoutingCommand>()
-            .To<StartSelectedEntityCommand>()
-            .InSequence();
-    }
-    template <typename TFirst>
-    void BindRelease() {
-        Commands().Unbind(gridSignals->SelectedEntityReleased);
-        MVCCommandBinding& binding = Commands().Bind(gridSignals->SelectedEntityReleased);
-        binding.To<TFirst>();
-        binding.To<TryToAutoCollectRewardCommand>()
-            .To<TryToPlaceToTargetNodeCommand>()
-            .To<TryToMergeWithOtherAgentCommand>()
-            .To<TryToSwapWithOtherAgentCommand>()
-            .To<PlaceAvailableNodeAndAssignToEntityCommand>()
-            .InSequence();
-    }
+    DragAndDropTest() { BindPointerSequences(); }
 
     /// Presses on the agent and forgets what the press sent.
     void PickUp(const AgentRuntimeVO& agent) {
@@ -176,6 +126,23 @@ TEST_F(DragAndDropTest, PressOnAnIdleAgentLiftsItOffTheGrid) {
     EXPECT_EQ(RecordedOn({1, 1}), nullptr);
     EXPECT_EQ(RecordedOn({2, 1}), neighbour) << "no other record is touched";
     EXPECT_EQ(agents->GetRuntimeData(Vector2Int{1, 1}), agent) << "still listed at its start node";
+}
+
+TEST_F(DragAndDropTest, PressOnABubbleOrACoinSelectsItWithoutADragAndTouchesNoOtherRecord) {
+    const auto neighbour = PlaceAgent({2, 1});
+    const auto bubble = PlaceBubble({1, 1});
+    const auto coin = PlaceCoin({1, 2});
+
+    Press({1, 1});
+    EXPECT_EQ(selection->SelectableEntityRuntimeVO, bubble);
+    Press({1, 2});
+    EXPECT_EQ(selection->SelectableEntityRuntimeVO, coin);
+
+    EXPECT_EQ(*journal, (Lines{"bubble select", "coin select"}));
+    EXPECT_EQ(Heard("drag begin"), Lines{});
+    EXPECT_FALSE(IsOccupied({1, 2})) << "the collected coin's node is free";
+    EXPECT_EQ(RecordedOn({2, 1}), neighbour);
+    EXPECT_TRUE(IsOccupied({2, 1}));
 }
 
 /// A drag from (0, 0) over the grid after the row's arrangement: what the rules sent, and the node the drop next
@@ -365,6 +332,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, DropSendsBackTest,
                                                      t.PlaceDecoration({2, 2});
                                                  },
                                                  {2, 0, 2}},
+                                         BackRow{"Bubble",
+                                                 [](DragAndDropTest& t) {
+                                                     static_cast<void>(t.PlaceBubble({2, 2}));
+                                                 },
+                                                 {2, 0, 2}},
                                          BackRow{"RockFullySurrounded",
                                                  [](DragAndDropTest& t) {
                                                      static_cast<void>(t.PlaceRock({3, 2}));
@@ -413,6 +385,19 @@ TEST_F(DragAndDropTest, SequencesBoundAgainWithAnotherFirstStepStillWork) {
     Release();
     EXPECT_EQ(RecordedOn({4, 1}), agent);
     EXPECT_FALSE(selection->IsActive());
+}
+
+TEST_F(DragAndDropTest, DropOnACoinCollectsItThenPlacesTheAgentThere) {
+    static_cast<void>(PlaceCoin({2, 2}));
+    const auto agent = PlaceAgent({0, 0});
+    PickUp(*agent);
+    DragTo(Vector2Int{2, 2});
+
+    Release();
+
+    EXPECT_EQ(*journal, (Lines{"coin select", agent->RuntimeId() + " release 2,2"}));
+    EXPECT_EQ(RecordedOn({2, 2}), agent);
+    EXPECT_TRUE(IsOccupied({2, 2}));
 }
 
 TEST_F(DragAndDropTest, DropBackOnItsOwnStartNodePlacesItThereAgain) {

@@ -41,7 +41,9 @@ void SelectionFixture::WriteConfiguration() const {
     resources.Write(ConfigDataSet::kStationDataPath, R"({"dict": [
         {"configId": "mill", "name": "Mill", "ageType": 5, "StationType": 5, "CardType": 0,
          "EarningValue": 3.0, "PriceValue": 15.0, "DurationValue": 3.5}]})");
-    resources.Write(CardListModel::kDataPath, R"({"dict": []})");
+    resources.Write(CardListModel::kDataPath, R"({"dict": [
+        {"configId": "mill_card", "sprite": "m", "cardName": "Mill Manager", "cardDescription": "", "type": 0,
+         "assigneeType": 1, "stationType": 5}]})");
 }
 
 void SelectionFixture::BindContext() {
@@ -139,14 +141,30 @@ void SelectionFixture::ListenToHighlights() {
         [this](std::int32_t level) { heard.push_back("merge event " + std::to_string(level)); }));
 }
 
-std::shared_ptr<FakeSelectableView> SelectionFixture::MakeView(const std::string& runtimeId, Vector2Int nodeId) {
-    auto sceneObject = grid->CreateChild(runtimeId);
-    sceneObject->GetTransform().SetLocalPosition(Ground(nodeId));
-    auto view = std::make_shared<FakeSelectableView>(sceneObject, journal);
-    view->runtimeId = runtimeId;
-    view->nodeId = nodeId;
-    view->localNodes.push_back(LocalNode::Instantiate(*sceneObject, 0, 0));
-    return view;
+std::shared_ptr<AgentBubbleRuntimeVO> SelectionFixture::PlaceBubble(Vector2Int nodeId) {
+    auto bubble = std::make_shared<AgentBubbleRuntimeVO>();
+    auto view = MakeView<FakeBubbleView>("bubble", nodeId);
+    view->canDrag = false;
+    view->entityType = EntityType::None;
+    bubble->SetBubbleView(view);
+    gridModel->AddNodeEntityData({At(nodeId)}, bubble);
+    At(nodeId)->SetOccupied();
+    return bubble;
+}
+
+std::shared_ptr<SoftCurrencyRewardRuntimeVO> SelectionFixture::PlaceCoin(Vector2Int nodeId) {
+    auto coin = std::make_shared<SoftCurrencyRewardRuntimeVO>();
+    auto view = MakeView<FakeCoinView>("coin", nodeId);
+    view->canDrag = false;
+    view->entityType = EntityType::None;
+    view->SetOnSelected([this, nodeId] {
+        gridModel->RemoveEntityNodeData(nodeId);
+        At(nodeId)->SetAvailable();
+    });
+    coin->SetView(view);
+    gridModel->AddNodeEntityData({At(nodeId)}, coin);
+    At(nodeId)->SetOccupied();
+    return coin;
 }
 
 }  // namespace quarry::testing_gameplay

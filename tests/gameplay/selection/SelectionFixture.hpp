@@ -9,12 +9,28 @@
 #include "engine/scene/GameObject.hpp"
 #include "framework/context/MVCContext.hpp"
 #include "framework/context/MVCContextRoot.hpp"
+#include "gameplay/assignment/UnAssignFromAssigneeRoutingCommand.hpp"
 #include "gameplay/grid/RemoveEntityNodeDataCommand.hpp"
 #include "gameplay/grid/SetNodesAsOccupiedCommand.hpp"
 #include "gameplay/grid/SetOccupiedNodesToAvailableCommand.hpp"
+#include "gameplay/rewards/TryToAutoCollectRewardCommand.hpp"
 #include "gameplay/selection/AssigneeAvailableNodeHighlight.hpp"
-#include "gameplay/selection/FakeSelectableView.hpp"
+#include "gameplay/selection/CheckNodeSelectorCommand.hpp"
+#include "gameplay/selection/DraggingSelectedEntityCommand.hpp"
+#include "gameplay/selection/FakeSelectableViewOf.hpp"
+#include "gameplay/selection/HasReleasedNodeIsValidCommand.hpp"
 #include "gameplay/selection/MergeAgentsContainer.hpp"
+#include "gameplay/selection/PlaceAvailableNodeAndAssignToEntityCommand.hpp"
+#include "gameplay/selection/SearchAssigneeEntityEmptyNeighboursCommand.hpp"
+#include "gameplay/selection/SearchEmptyNodeNeighboursCommand.hpp"
+#include "gameplay/selection/SelectedEntityReleaseFailedCommand.hpp"
+#include "gameplay/selection/SelectedEntityTargetChangedCommand.hpp"
+#include "gameplay/selection/SelectedEntityTargetNodeChangedCommand.hpp"
+#include "gameplay/selection/StartSelectedEntityCommand.hpp"
+#include "gameplay/selection/TryToMergeWithOtherAgentCommand.hpp"
+#include "gameplay/selection/TryToPlaceToTargetNodeCommand.hpp"
+#include "gameplay/selection/TryToSwapWithOtherAgentCommand.hpp"
+#include "gameplay/selection/UnAssignSelectedAssignorFromAssigneeCommand.hpp"
 #include "model/config/ConfigDataSet.hpp"
 #include "model/grid/GridLevelTables.hpp"
 #include "model/grid/GridModel.hpp"
@@ -30,6 +46,8 @@
 #include "model/records/PlayerAgentData.hpp"
 #include "model/records/PlayerResourceData.hpp"
 #include "model/records/PlayerStationData.hpp"
+#include "model/runtime/AgentBubbleRuntimeVO.hpp"
+#include "model/runtime/SoftCurrencyRewardRuntimeVO.hpp"
 #include "model/signals/AgentSignals.hpp"
 #include "model/signals/AnalyticsSignals.hpp"
 #include "model/signals/AssignableSignals.hpp"
@@ -40,7 +58,8 @@
 namespace quarry::testing_gameplay {
 
 /// A 6 x 5 grid at the origin, every node active, with its occupancy commands bound as the game binds them; agents
-/// of levels 1 to 3 with views the player can pick, rocks ("rock") and stations ("mill") of one node each; the
+/// of levels 1 to 3 with views the player can pick, rocks ("rock") and stations ("mill", Production Common, with
+/// its manager card "mill_card") of one node each; the
 /// selection model, the agent rules (creation only heard), and the free-node highlight heard on its two signals. Every
 /// grid and agent signal a rule sends is written to `heard`, the views' journal to `journal`.
 class SelectionFixture : public testing_lists::EarnableModelFixture {
@@ -72,7 +91,7 @@ public:
         placement.nodeId = nodeId;
         const auto record = player->AddPlayerEntityData<PlayerAgentData>(*config, placement);
         auto agent = agents->AddRuntimeData(config->configId, nodeId, record->runtimeId);
-        auto view = MakeView(record->runtimeId, nodeId);
+        auto view = MakeView<FakeSelectableView>(record->runtimeId, nodeId);
         view->level = level;
         agent->Initialize(level, *config, view, *record, 0);
         gridSignals->InitNodeOccupationComplete.Dispatch(view->GetMovementInfoContainer(nodeId));
@@ -85,6 +104,10 @@ public:
         return Occupy(Place<PlayerStationData>(*stations, "mill", nodeId), nodeId);
     }
     void PlaceDecoration(Vector2Int nodeId) { gridModel->AddOccupiedEnvironmentNodes({At(nodeId)}); }
+    /// An unopened bubble on the node; pressing it selects it, which a bubble's mediator turns into its agent.
+    std::shared_ptr<AgentBubbleRuntimeVO> PlaceBubble(Vector2Int nodeId);
+    /// Gold lying on the node; selecting it collects it, as the reward's mediator does: its node becomes free.
+    std::shared_ptr<SoftCurrencyRewardRuntimeVO> PlaceCoin(Vector2Int nodeId);
 
     // --- Pointer ---
     void Press(Vector2Int nodeId) { gridSignals->StartNodeSelector.Dispatch(Ground(nodeId)); }
@@ -93,6 +116,44 @@ public:
     void Release() { gridSignals->SelectedEntityReleased.Dispatch(); }
     /// The next frames see the pointer pressed down over a button of a canvas at the screen's lower left corner.
     void PressOverAControl();
+
+    // --- Pointer sequences, as the game binds them ---
+    void BindPointerSequences() {
+        BindPress<CheckNodeSelectorCommand>();
+        Commands()
+            .Bind(gridSignals->DraggingSelectedEntity)
+            .To<DraggingSelectedEntityCommand>()
+            .To<SelectedEntityTargetNodeChangedCommand>()
+            .To<SelectedEntityTargetChangedCommand>()
+            .To<SearchEmptyNodeNeighboursCommand>()
+            .To<SearchAssigneeEntityEmptyNeighboursCommand>()
+            .InSequence();
+        BindRelease<HasReleasedNodeIsValidCommand>();
+        Commands().Bind(gridSignals->SelectedEntityReleaseFailed).To<SelectedEntityReleaseFailedCommand>();
+    }
+    /// The press sequence with its first step given; a tutorial step binds it again with a step of its own.
+    template <typename TFirst>
+    void BindPress() {
+        Commands().Unbind(gridSignals->StartNodeSelector);
+        MVCCommandBinding& binding = Commands().Bind(gridSignals->StartNodeSelector);
+        binding.To<TFirst>();
+        binding.To<UnAssignSelectedAssignorFromAssigneeCommand>()
+            .To<UnAssignFromAssigneeRoutingCommand>()
+            .To<StartSelectedEntityCommand>()
+            .InSequence();
+    }
+    template <typename TFirst>
+    void BindRelease() {
+        Commands().Unbind(gridSignals->SelectedEntityReleased);
+        MVCCommandBinding& binding = Commands().Bind(gridSignals->SelectedEntityReleased);
+        binding.To<TFirst>();
+        binding.To<TryToAutoCollectRewardCommand>()
+            .To<TryToPlaceToTargetNodeCommand>()
+            .To<TryToMergeWithOtherAgentCommand>()
+            .To<TryToSwapWithOtherAgentCommand>()
+            .To<PlaceAvailableNodeAndAssignToEntityCommand>()
+            .InSequence();
+    }
 
     // --- Reading ---
     [[nodiscard]] std::shared_ptr<Node> At(Vector2Int nodeId) const { return tables->GetNode(nodeId); }
@@ -140,7 +201,16 @@ private:
     /// Moves, the search for work with assignment and power, removal, and the merge; creation is only heard.
     void BindAgentRules();
     void ListenToHighlights();
-    std::shared_ptr<FakeSelectableView> MakeView(const std::string& runtimeId, Vector2Int nodeId);
+    template <typename TView>
+    std::shared_ptr<TView> MakeView(const std::string& runtimeId, Vector2Int nodeId) {
+        auto sceneObject = grid->CreateChild(runtimeId);
+        sceneObject->GetTransform().SetLocalPosition(Ground(nodeId));
+        auto view = std::make_shared<TView>(sceneObject, journal);
+        view->runtimeId = runtimeId;
+        view->nodeId = nodeId;
+        view->localNodes.push_back(LocalNode::Instantiate(*sceneObject, 0, 0));
+        return view;
+    }
     template <typename TRuntime>
     std::shared_ptr<TRuntime> Occupy(std::shared_ptr<TRuntime> entity, Vector2Int nodeId) {
         auto view = std::dynamic_pointer_cast<testing_model::FakeEntityView>(entity->BaseView());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.hpp"
+#include "model/grid/GridUtils.hpp"
 #include "model/grid/Node.hpp"
 #include "model/grid/NodeMovementInfoContainer.hpp"
 #include "model/support/FakeEntityIdentity.hpp"
@@ -44,6 +45,10 @@ public:
         }
         return sceneObject->GetTransform();
     }
+    /// The grid's neighbours of the start node when asked for, else none.
+    [[nodiscard]] std::optional<Vector2Int> GetNeighbourNodeId(Direction direction) const override {
+        return hasNeighbours ? GridUtils::GetNeighbourNodeId(nodeId, direction) : std::nullopt;
+    }
 
     // --- Entity ---
     void Initialize() override {}
@@ -71,6 +76,7 @@ public:
 
     /// What its moves report.
     EntityType entityType = EntityType::Station;
+    bool hasNeighbours = false;
     std::shared_ptr<engine::GameObject> sceneObject;
 };
 

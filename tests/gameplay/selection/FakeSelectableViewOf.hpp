@@ -10,20 +10,24 @@
 #include "model/grid/GridUtils.hpp"
 #include "model/grid/Node.hpp"
 #include "model/grid/NodeMovementInfoContainer.hpp"
+#include "model/support/ViewMoves.hpp"
+#include "model/views/IAgentBubbleView.hpp"
 #include "model/views/IAgentView.hpp"
+#include "model/views/ICurrencyRewardView.hpp"
 #include "model/views/IEntityView.hpp"
 #include "model/views/IMergeable.hpp"
 #include "model/views/ISelectable.hpp"
 
 namespace quarry::testing_gameplay {
 
-/// A view the player can pick, standing in the scene on one node marker: an agent unless told it cannot be
-/// dragged. What the selection does to it is written to the shared journal as "<runtime id> select",
+/// A view the player can pick, standing in the scene on one node marker, of the kinds given (an agent, a bubble, a
+/// reward). What the selection does to it is written to the shared journal as "<runtime id> select",
 /// "<runtime id> release x,y", "<runtime id> slide x,y 0.2".
-class FakeSelectableView final : public IEntityView, public IAgentView, public IMergeable, public ISelectable {
+template <typename... TKinds>
+class FakeSelectableViewOf final : public virtual IEntityView, public virtual ISelectable, public TKinds... {
 public:
-    FakeSelectableView(std::shared_ptr<engine::GameObject> sceneObject,
-                       std::shared_ptr<std::vector<std::string>> journal)
+    FakeSelectableViewOf(std::shared_ptr<engine::GameObject> sceneObject,
+                         std::shared_ptr<std::vector<std::string>> journal)
         : sceneObject(std::move(sceneObject)), journal(std::move(journal)) {}
 
     // --- Node ---
@@ -59,22 +63,12 @@ public:
     void SetNodeInstant(const std::shared_ptr<Node>& node) override { StandOn(*node); }
     [[nodiscard]] std::shared_ptr<NodeMovementInfoContainer> GetMovementInfoContainer(
         std::optional<Vector2Int> newNodeId) const override {
-        auto container = std::make_shared<NodeMovementInfoContainer>();
-        container->Add(GetMovementData(newNodeId));
-        return container;
+        return testing_model::ContainerOf(GetMovementData(newNodeId));
     }
     [[nodiscard]] std::shared_ptr<NodeMovementData> GetMovementData(
         std::optional<Vector2Int> newNodeId) const override {
-        auto movement = std::make_shared<NodeMovementData>();
-        movement->entityType = entityType;
-        movement->oldNodeId = nodeId;
-        movement->newNodeId = newNodeId.value_or(nodeId);
-        movement->entityRuntimeId = runtimeId;
-        return movement;
+        return testing_model::MoveOf(*this, newNodeId);
     }
-
-    // --- Merge ---
-    void Merge() override {}
 
     // --- Selection ---
     [[nodiscard]] bool CanDrag() const override { return canDrag; }
@@ -129,5 +123,16 @@ private:
     PointCallback onPositionChanged;
     bool hasSelected = false;
 };
+
+/// What makes the fake an agent's view: it can merge.
+class FakeAgentKind : public IAgentView, public IMergeable {
+public:
+    void Merge() override {}
+};
+
+/// The views of agents (which merge and can be dragged), bubbles and gold rewards (which cannot).
+using FakeSelectableView = FakeSelectableViewOf<FakeAgentKind>;
+using FakeBubbleView = FakeSelectableViewOf<IAgentBubbleView>;
+using FakeCoinView = FakeSelectableViewOf<ICurrencyRewardView>;
 
 }  // namespace quarry::testing_gameplay
