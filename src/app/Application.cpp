@@ -42,6 +42,8 @@
 #include "startup/GameScene.hpp"
 #include "startup/GameSources.hpp"
 #include "startup/StartupComponents.hpp"
+#include "startup/content/ContentServerSetting.hpp"
+#include "startup/content/ContentServices.hpp"
 #include "toolkit/ScopedRuntime.hpp"
 
 namespace quarry {
@@ -180,7 +182,10 @@ bool Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
                 engine.SharedGuids(),
                 std::make_shared<engine::DeviceInfo>(),
                 std::make_shared<engine::DebugConsole>(options.debugConsole),
-                engine.SharedAnalytics()}
+                engine.SharedAnalytics(),
+                std::make_shared<ContentServices>(engine, std::make_shared<const engine::Files>(files), webClient,
+                                                  engine::ComponentRegistry::Shared()),
+                std::make_shared<ContentServerSetting>(options.contentServer)}
         .BindInto(runtime.Get());
     // The shared registry lives as long as the process, so the game's types go into it once, however many runs.
     static const bool isRegistered = (StartupComponents::Register(engine::ComponentRegistry::Shared()), true);

@@ -12,6 +12,7 @@
 #include "app/WindowSizeSetting.hpp"
 #include "engine/platform/DeviceInfo.hpp"
 #include "engine/time/SystemWallClock.hpp"
+#include "startup/content/ContentServerSetting.hpp"
 
 namespace quarry {
 
@@ -51,6 +52,13 @@ CLI::Option* AddWholeNumbers(CLI::App& app, const std::string& name, std::vector
 std::string CheckWallClock(const std::string& text) {
     const bool isValid = WallClockSetting::Resolve(text, engine::SystemWallClock().Now()).has_value();
     return isValid ? std::string() : WallClockSetting::Expectation(text);
+}
+
+std::string CheckContentServer(const std::string& text) {
+    return ContentServerSetting::Parse(text)
+               ? std::string()
+               : "expected http:// or https://, a host and an optional port, such as http://127.0.0.1:8080, got \"" +
+                     text + "\"";
 }
 
 std::string CheckWindowSize(const std::string& text) {
@@ -101,6 +109,13 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
            "Size of the window, and of the display in a headless run, in pixels (default: 540x960 for the window)")
         ->type_name("WxH")
         ->check(CheckWindowSize);
+    app.add_option_function<std::string>(
+           "--content-server",
+           [&options](const std::string& text) { options.contentServer = *ContentServerSetting::Parse(text); },
+           "Base address of the content server, such as http://127.0.0.1:8080 (default: none, play on the shipped "
+           "and cached bundles)")
+        ->type_name("URL")
+        ->check(CheckContentServer);
     app.add_option("--analytics-file", options.analyticsFile,
                    "Append analytics events to FILE, one JSON line each (default: analytics.jsonl in the data folder)")
         ->type_name("FILE");

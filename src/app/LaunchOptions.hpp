@@ -35,6 +35,8 @@ struct LaunchOptions {
     std::filesystem::path screenshot;
     /// Frames also written, each to the screenshot's name with its number added.
     std::vector<std::int64_t> screenshotAt;
+    /// The content server's base address without a trailing "/"; empty for none (no request is ever sent).
+    std::string contentServer;
     /// The JSON-lines file analytics events are appended to; empty for "analytics.jsonl" in the data folder.
     std::filesystem::path analyticsFile;
     /// The debug console's options panel is on.

@@ -158,3 +158,30 @@ TEST(WallClockSettingTest, AnOffsetBeforeTheYearOneIsRefused) {
     EXPECT_FALSE(quarry::WallClockSetting::Resolve("-36500d", earlyNow));
     EXPECT_EQ(quarry::WallClockSetting::Resolve("-18000d", earlyNow), (engine::LocalDateTime{1, 2, 18, 0, 0, 0}));
 }
+
+TEST(CommandLineTest, ContentServerTakesAnHttpBaseAddressAndRefusesAnythingElseWithCodeTwo) {
+    EXPECT_EQ(ParseArgs({}).options->contentServer, "");
+    struct Case {
+        const char* given;
+        const char* kept;
+    };
+    constexpr std::array kTaken{Case{"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
+                                Case{"https://content.example.org/", "https://content.example.org"},
+                                Case{"http://[::1]:9000/", "http://[::1]:9000"}};
+    for (const Case& c : kTaken) {
+        SCOPED_TRACE(c.given);
+        const auto result = ParseArgs({"--content-server", c.given});
+        ASSERT_TRUE(result.options);
+        EXPECT_EQ(result.options->contentServer, c.kept);
+    }
+    constexpr std::array kRefused{"ftp://host",        "127.0.0.1:8080",   "http://",           "http://host:0",
+                                  "http://host:65536", "http://host/path", "http://host?x=1",   "http://u@host",
+                                  "http://ho st",      "http://host:80//", "file:///etc/passwd"};
+    for (const char* text : kRefused) {
+        SCOPED_TRACE(text);
+        const ErrorOutput errors;
+        const auto result = ParseArgs({"--content-server", text});
+        EXPECT_FALSE(result.options);
+        EXPECT_EQ(result.exitCode, quarry::kExitBadCommandLine);
+    }
+}

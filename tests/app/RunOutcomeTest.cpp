@@ -73,8 +73,12 @@ std::vector<std::string> LinesWith(const std::string& text, std::string_view par
 
 std::vector<std::string> ProblemLines(const std::string& err) {
     std::vector<std::string> lines = LinesWith(err, "[ERROR]");
-    const std::vector<std::string> warnings = LinesWith(err, "[WARN]");
-    lines.insert(lines.end(), warnings.begin(), warnings.end());
+    for (std::string& warning : LinesWith(err, "[WARN]")) {
+        // A first run's seed copy reports each bundle it copies as a warning; that is no problem of the run.
+        if (warning.find("[WARN] InitializeStartupBundlesCommand => ") == std::string::npos) {
+            lines.push_back(std::move(warning));
+        }
+    }
     return lines;
 }
 

@@ -13,10 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The seed copy of a first run reports each bundle it copies as a warning; those lines are left out here.
 int CountOf(const std::string& text, const std::string& part) {
+    const std::string seedCopy = part + " InitializeStartupBundlesCommand => ";
     int count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
+        count += text.compare(at, seedCopy.size(), seedCopy) == 0 ? 0 : 1;
     }
     return count;
 }

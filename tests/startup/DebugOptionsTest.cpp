@@ -34,7 +34,7 @@ protected:
                        level->Completed.AddListener([this] { heard.push_back("Completed"); }),
                        level->LevelCompleteClaimButtonClicked.AddListener(
                            [this] { heard.push_back("LevelCompleteClaimButtonClicked"); })};
-        RunFrame();
+        RunUntilLaunched();
     }
     ~DebugOptionsTest() override {
         for (toolkit::Connection& connection : connections) {

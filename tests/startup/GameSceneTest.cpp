@@ -54,7 +54,7 @@ TEST_F(GameSceneTest, GameContextIsTheFirstContext) {
     EXPECT_EQ(ErrorCount(), 0u) << ErrorLines();
 }
 
-TEST_F(GameSceneTest, LauncherContextEndsWithItsRootAtTheEndOfTheFirstFrame) {
+TEST_F(GameSceneTest, LauncherContextEndsWithItsRootAtTheEndOfTheLaunch) {
     LoadScene();
     const auto launcher = Launcher();
     const auto assetBundleSignals = launcher->_assetBundleSignals;
@@ -62,7 +62,7 @@ TEST_F(GameSceneTest, LauncherContextEndsWithItsRootAtTheEndOfTheFirstFrame) {
     const auto count = [&finished] { ++finished; };
     const toolkit::Connection counting = assetBundleSignals->AssetBundleDownloadFinished.AddListener(count);
 
-    RunFrame();
+    RunUntilLaunched();
     ASSERT_EQ(finished, 1);
     launcher->_launcherSignals->Start.Dispatch();
 

@@ -71,7 +71,7 @@ TEST_F(LaunchTest, PlayerIsLoadedBeforeTheLaunchSequenceStarts) {
 }
 
 TEST_F(LaunchTest, HandOverStartsTheGameThenRegistersTheOptionsInTheSameFrame) {
-    RunFrame();
+    RunUntilLaunched();
 
     EXPECT_EQ(initCount, 1);
     EXPECT_EQ(optionsAtInit, 0u) << "the game started after the registration";
@@ -81,7 +81,7 @@ TEST_F(LaunchTest, HandOverStartsTheGameThenRegistersTheOptionsInTheSameFrame) {
 }
 
 TEST_F(LaunchTest, LaterDownloadFinishRunsNothingOfTheLauncher) {
-    RunFrame();
+    RunUntilLaunched();
     RunFrame();
 
     assetBundleSignals->AssetBundleDownloadFinished.Dispatch();

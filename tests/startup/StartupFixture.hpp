@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/debug/DebugConsole.hpp"
+#include "engine/files/Files.hpp"
 #include "engine/log/CaptureLogSink.hpp"
 #include "engine/loop/Engine.hpp"
 #include "engine/platform/DeviceInfo.hpp"
@@ -19,11 +20,14 @@
 #include "engine/storage/SaveDatabase.hpp"
 #include "engine/storage/SaveStore.hpp"
 #include "engine/time/SteppedWallClock.hpp"
+#include "engine/web/WebClient.hpp"
 #include "framework/context/MVCContextRoot.hpp"
 #include "model/player/SaveThrottle.hpp"
 #include "startup/GameScene.hpp"
 #include "startup/GameSources.hpp"
 #include "startup/StartupComponents.hpp"
+#include "startup/content/ContentServerSetting.hpp"
+#include "startup/content/ContentServices.hpp"
 #include "startup/contexts/GameContext.hpp"
 #include "startup/contexts/LauncherContext.hpp"
 #include "startup/contexts/UIContext.hpp"
@@ -44,7 +48,7 @@ protected:
     }
 
     /// Every source, the console on or off.
-    [[nodiscard]] quarry::GameSources Sources(bool isConsoleEnabled = false) const {
+    [[nodiscard]] quarry::GameSources Sources(bool isConsoleEnabled = false) {
         return {saveStore,
                 preferences,
                 saveThrottle,
@@ -53,7 +57,10 @@ protected:
                 std::make_shared<engine::GuidSource>(5),
                 std::make_shared<engine::DeviceInfo>(),
                 std::make_shared<engine::DebugConsole>(isConsoleEnabled),
-                engine.SharedAnalytics()};
+                engine.SharedAnalytics(),
+                std::make_shared<quarry::ContentServices>(
+                    engine, std::make_shared<const engine::Files>(folder.Path(), QUARRY_CONTENT_DIR), web, registry),
+                std::make_shared<quarry::ContentServerSetting>()};
     }
 
     /// The sources bound, then the scene loaded: every root has bound its context, none has launched.
@@ -65,6 +72,13 @@ protected:
     void LoadScene() { LoadScene(Sources()); }
 
     void RunFrame() { engine.RunFrame(kFrame); }
+    /// Runs frames until the launch has handed over (the launcher root is marked for destruction); bounded.
+    void RunUntilLaunched() {
+        const auto launcherRoot = Launcher() ? Launcher()->GetContextView() : nullptr;
+        for (int frame = 0; frame < 600 && launcherRoot && !launcherRoot->IsMarkedForDestruction(); ++frame) {
+            RunFrame();
+        }
+    }
 
     /// The context of the root object of that name; null once the root is destroyed.
     template <typename TContext>
@@ -106,6 +120,8 @@ protected:
     std::shared_ptr<engine::SteppedWallClock> wallClock =
         std::make_shared<engine::SteppedWallClock>(engine::LocalDateTime{2024, 3, 1, 9, 30, 0});
     engine::ComponentRegistry registry;
+    /// The shipped folder of the build: seed bundles under assetbundles/android; the data folder is `folder`.
+    engine::WebClient web{engine, QUARRY_CONTENT_DIR};
     engine::CaptureLogSink log;
     toolkit::ScopedRuntime runtime;
     std::shared_ptr<engine::DebugConsole> console;

@@ -62,6 +62,7 @@
 #include "model/commands/RemoveSoftCurrencyCommand.hpp"
 #include "model/grid/GridModel.hpp"
 #include "model/grid/SelectedEntityModel.hpp"
+#include "model/launcher/LauncherModel.hpp"
 #include "model/lists/AgentListModel.hpp"
 #include "model/lists/EnvironmentListModel.hpp"
 #include "model/lists/ForgeListModel.hpp"
@@ -94,6 +95,9 @@
 #include "model/signals/StationSignals.hpp"
 #include "model/signals/TutorialSignals.hpp"
 #include "model/signals/UpgradeableSignals.hpp"
+#include "startup/content/AssetBundleFetchResult.hpp"
+#include "startup/content/CheckNextLevelAssetBundleFromServerCommand.hpp"
+#include "startup/content/DownloadAssetBundlesCommand.hpp"
 #include "startup/contexts/PendingCommand.hpp"
 #include "world/grid/GridMediator.hpp"
 #include "world/grid/GridView.hpp"
@@ -112,7 +116,6 @@ class LoadEnvironmentsCommand;
 class OpenGameScreensCommand;
 class InitTutorialCommand;
 class StartLevelCommand;
-class CheckNextLevelAssetBundleFromServerCommand;
 class LevelCompletedCommand;
 class CompletePreviousLevelTutorialCommand;
 class SendAllEnvironmentEntitiesToPoolCommand;
@@ -163,6 +166,7 @@ void GameContext::BindSignals() {
 void GameContext::BindModels() {
     toolkit::InjectionBinder& binder = *injectionBinder;
     (void)BindingExtension::BindCrossContextSingletonSafely<IGameModel, GameModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<ILauncherModel, LauncherModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IPlayerModel, PlayerModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ICardListModel, CardListModel>(binder);
     // The card ids already reported as unknown, shared by every card-multiplier lookup of the run.
@@ -192,8 +196,9 @@ void GameContext::BindViewMediators() {
 }
 
 void GameContext::BindGameCommands() {
-    // `GameSignals.Init` and `AssetBundleSignals.DownloadAssetBundles` come with their commands, around this row.
+    // `GameSignals.Init` comes with its command, first in this step.
     commandBinder->Bind(_gameSignals->InitEntityAssignments).To<InitEntityAssignmentsRoutingCommand>();
+    commandBinder->Bind(_assetBundleSignals->DownloadAssetBundles).To<DownloadAssetBundlesCommand>();
 }
 
 void GameContext::BindPlayerCommands() {
@@ -253,7 +258,7 @@ void GameContext::BindLevelCommands() {
         .To<PendingCommand<OpenGameScreensCommand>>()
         .To<PendingCommand<InitTutorialCommand>>()
         .To<PendingCommand<StartLevelCommand>>()
-        .To<PendingCommand<CheckNextLevelAssetBundleFromServerCommand>>()
+        .To<CheckNextLevelAssetBundleFromServerCommand>()
         .InSequence();
     commandBinder->Bind(_levelSignals->Stop)
         .To<UnAssignAllEntitiesCommand>()
