@@ -65,6 +65,7 @@ void BM_SceneStartToFirstFrame(benchmark::State& state) {
     const QuietLogSink quiet;
     const StoreFolder stores;
     engine::ComponentRegistry registry;
+    registry.RegisterEngineComponents();
     quarry::StartupComponents::Register(registry);
     std::uint64_t allocations = 0;
     for (auto _ : state) {

@@ -77,5 +77,5 @@ TEST_F(DebugOptionsTest, OptionRunByNameDispatchesItsLevelSignalsInOrder) {
 
         EXPECT_EQ(heard, c.dispatched);
     }
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(ErrorCount(), 0u) << ErrorLines();
 }

@@ -51,7 +51,7 @@ TEST_F(GameSceneTest, GameContextIsTheFirstContext) {
     ASSERT_EQ(roots.size(), 4u);
     EXPECT_EQ(toolkit::Runtime::Current().FirstContext(), Game());
     EXPECT_TRUE(quarry::GameScene::CheckRootOrder());
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(ErrorCount(), 0u) << ErrorLines();
 }
 
 TEST_F(GameSceneTest, LauncherContextEndsWithItsRootAtTheEndOfTheLaunch) {
@@ -69,7 +69,7 @@ TEST_F(GameSceneTest, LauncherContextEndsWithItsRootAtTheEndOfTheLaunch) {
     EXPECT_EQ(finished, 1) << "the launch sequence ran again after its root went";
     EXPECT_FALSE(launcher->injectionBinder->HasBinding<quarry::IMVCCommandBinder>());
     EXPECT_TRUE(launcher->injectionBinder->HasBinding<quarry::IUpdateProvider>());
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(ErrorCount(), 0u) << ErrorLines();
 }
 
 TEST_F(GameSceneTest, LauncherRootFirstIsOneOrderError) {

@@ -42,7 +42,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 /// registry and a runtime; the runtime ends before the engine, as the game's does.
 class StartupFixture : public testing::Test {
 protected:
-    StartupFixture() { quarry::StartupComponents::Register(registry); }
+    StartupFixture() {
+        registry.RegisterEngineComponents();
+        quarry::StartupComponents::Register(registry);
+    }
 
     /// Every source, the console on or off.
     [[nodiscard]] quarry::GameSources Sources(bool isConsoleEnabled = false) {
@@ -97,6 +100,16 @@ protected:
     }
 
     [[nodiscard]] std::size_t ErrorCount() const { return log.CountOf(engine::LogLevel::Error); }
+    /// Every error line, for a failure message.
+    [[nodiscard]] std::string ErrorLines() const {
+        std::string lines;
+        for (const engine::LogEntry& entry : log.Entries()) {
+            if (entry.level == engine::LogLevel::Error) {
+                lines += entry.Line() + "\n";
+            }
+        }
+        return lines;
+    }
 
     support::TempFolder folder;
     engine::Engine engine{engine::EngineSettings{.seed = 7, .steppedClocks = true, .wallClockStart = std::nullopt}};

@@ -6,11 +6,49 @@
 #include "framework/context/BindingExtension.hpp"
 #include "framework/screen/ScreenModel.hpp"
 #include "framework/screen/ScreenSignals.hpp"
+#include "gameplay/agents/AttemptToRemoveAgentCommand.hpp"
+#include "gameplay/agents/CreateAgentCommand.hpp"
+#include "gameplay/agents/ReplaceAgentsNodeDataCommand.hpp"
+#include "gameplay/assignment/AssignToAssigneeRoutingCommand.hpp"
+#include "gameplay/assignment/InitEntityAssignmentsRoutingCommand.hpp"
+#include "gameplay/assignment/SelectLogicToAssignableNeighbourCommand.hpp"
+#include "gameplay/assignment/UnAssignAllEntitiesCommand.hpp"
+#include "gameplay/assignment/UnAssignFromAssigneeRoutingCommand.hpp"
+#include "gameplay/assignment/UpdateMiningPowerRoutingCommand.hpp"
+#include "gameplay/cards/CardAssignedCommand.hpp"
+#include "gameplay/cards/CheckAssignableStationCardsCommand.hpp"
+#include "gameplay/cards/TryToAutoAssignCardToForge.hpp"
+#include "gameplay/earning/EarnableTickCompletedCommand.hpp"
+#include "gameplay/earning/ProgressEarnableTickCommand.hpp"
+#include "gameplay/earning/StartEarnableTickCommand.hpp"
+#include "gameplay/earning/StopAllEarnableEntitiesCommand.hpp"
 #include "gameplay/grid/EnableGridSystemCommand.hpp"
 #include "gameplay/grid/InitGridCommand.hpp"
 #include "gameplay/grid/RemoveEntityNodeDataCommand.hpp"
 #include "gameplay/grid/SetNodesAsOccupiedCommand.hpp"
 #include "gameplay/grid/SetOccupiedNodesToAvailableCommand.hpp"
+#include "gameplay/level/InitNodeEntitiesCommand.hpp"
+#include "gameplay/mining/MiningCompletedRoutingCommand.hpp"
+#include "gameplay/mining/MiningRouterCommand.hpp"
+#include "gameplay/rewards/CreateResourceRewardsCommand.hpp"
+#include "gameplay/rewards/TryToAutoCollectRewardCommand.hpp"
+#include "gameplay/selection/CheckNodeSelectorCommand.hpp"
+#include "gameplay/selection/DraggingSelectedEntityCommand.hpp"
+#include "gameplay/selection/HasReleasedNodeIsValidCommand.hpp"
+#include "gameplay/selection/MergeAgentsCommand.hpp"
+#include "gameplay/selection/PlaceAvailableNodeAndAssignToEntityCommand.hpp"
+#include "gameplay/selection/SearchAssigneeEntityEmptyNeighboursCommand.hpp"
+#include "gameplay/selection/SearchEmptyNodeNeighboursCommand.hpp"
+#include "gameplay/selection/SelectedEntityReleaseFailedCommand.hpp"
+#include "gameplay/selection/SelectedEntityTargetChangedCommand.hpp"
+#include "gameplay/selection/SelectedEntityTargetNodeChangedCommand.hpp"
+#include "gameplay/selection/StartSelectedEntityCommand.hpp"
+#include "gameplay/selection/TryToMergeWithOtherAgentCommand.hpp"
+#include "gameplay/selection/TryToPlaceToTargetNodeCommand.hpp"
+#include "gameplay/selection/TryToSwapWithOtherAgentCommand.hpp"
+#include "gameplay/selection/UnAssignSelectedAssignorFromAssigneeCommand.hpp"
+#include "gameplay/upgrades/AttemptToUpgradeCommand.hpp"
+#include "gameplay/upgrades/UpgradeUpgradeableEntityCommand.hpp"
 #include "model/bundles/AssetBundleListModel.hpp"
 #include "model/commands/AddCardsCommand.hpp"
 #include "model/commands/AddDiamondCurrencyCommand.hpp"
@@ -30,6 +68,7 @@
 #include "model/lists/ForgeListModel.hpp"
 #include "model/lists/GateListModel.hpp"
 #include "model/lists/MiningListModel.hpp"
+#include "model/lists/MiningRewardsModel.hpp"
 #include "model/lists/ResourceListModel.hpp"
 #include "model/lists/StationCharacterModel.hpp"
 #include "model/lists/StationListModel.hpp"
@@ -60,16 +99,20 @@
 #include "startup/content/CheckNextLevelAssetBundleFromServerCommand.hpp"
 #include "startup/content/DownloadAssetBundlesCommand.hpp"
 #include "startup/contexts/PendingCommand.hpp"
+#include "world/grid/GridMediator.hpp"
+#include "world/grid/GridView.hpp"
+#include "world/input/NodeSelectorMediator.hpp"
+#include "world/input/NodeSelectorView.hpp"
 
 namespace quarry {
 
-// Commands of sequences still to be built; PendingCommand holds each one's place.
+// Commands of sequences still to be built; PendingCommand holds each one's place. A built command whose values
+// come from a position still held stays held too: the mining rewards' return takes the completed level's number
+// from the environment's return.
 class CheckLevelDataCommand;
 class InitPoolCommand;
 class LoadEntitiesRoutingCommand;
 class LoadEnvironmentsCommand;
-class CreateResourceRewardsCommand;
-class InitNodeEntitiesCommand;
 class OpenGameScreensCommand;
 class InitTutorialCommand;
 class StartLevelCommand;
@@ -80,29 +123,6 @@ class SendAllMiningRewardsToPoolCommand;
 template <typename TListModel>
 class SendAllEntitiesToPoolCommand;
 class ClearAllEntityListModelsCommand;
-class UnAssignAllEntitiesCommand;
-class StopAllEarnableEntitiesCommand;
-class TryToAutoAssignCardToForge;
-class CheckNodeSelectorCommand;
-class UnAssignSelectedAssignorFromAssigneeCommand;
-class UnAssignFromAssigneeRoutingCommand;
-class StartSelectedEntityCommand;
-class DraggingSelectedEntityCommand;
-class SelectedEntityTargetNodeChangedCommand;
-class SelectedEntityTargetChangedCommand;
-class SearchEmptyNodeNeighboursCommand;
-class SearchAssigneeEntityEmptyNeighboursCommand;
-class HasReleasedNodeIsValidCommand;
-class TryToAutoCollectRewardCommand;
-class TryToPlaceToTargetNodeCommand;
-class TryToMergeWithOtherAgentCommand;
-class TryToSwapWithOtherAgentCommand;
-class PlaceAvailableNodeAndAssignToEntityCommand;
-class CreateAgentCommand;
-class StartEarnableTickCommand;
-class ProgressEarnableTickCommand;
-class AttemptToUpgradeCommand;
-class UpgradeUpgradeableEntityCommand;
 
 void GameContext::mapBindings() {
     _rootObject->GetScene().GetEngine().GetClock().SetTargetFrameRate(kTargetFrameRate);
@@ -164,16 +184,20 @@ void GameContext::BindModels() {
     (void)BindingExtension::BindCrossContextSingletonSafely<IAssetBundleListModel, AssetBundleListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IPoolListModel, PoolListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IMiningListModel, MiningListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IMiningRewardsModel, MiningRewardsModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IStationCharacterModel, StationCharacterModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ISpinWheelListModel, SpinWheelListModel>(binder);
 }
 
 void GameContext::BindViewMediators() {
-    // Each world view's row comes with its view: `mediationBinder->Bind<StationView>().To<StationMediator>();`
+    // The other world views' rows come with their views, in their places around these.
+    mediationBinder->Bind<GridView>().To<GridMediator>();
+    mediationBinder->Bind<NodeSelectorView>().To<NodeSelectorMediator>();
 }
 
 void GameContext::BindGameCommands() {
-    // `GameSignals.Init` and `InitEntityAssignments` come with their commands.
+    // `GameSignals.Init` comes with its command, first in this step.
+    commandBinder->Bind(_gameSignals->InitEntityAssignments).To<InitEntityAssignmentsRoutingCommand>();
     commandBinder->Bind(_assetBundleSignals->DownloadAssetBundles).To<DownloadAssetBundlesCommand>();
 }
 
@@ -185,10 +209,7 @@ void GameContext::BindPlayerCommands() {
     commandBinder->Bind(_playerSignals->RemoveElixirCurrency).To<RemoveElixirCurrencyCommand>();
     commandBinder->Bind(_playerSignals->AddDiamondCurrency).To<AddDiamondCurrencyCommand>();
     commandBinder->Bind(_playerSignals->RemoveDiamondCurrency).To<RemoveDiamondCurrencyCommand>();
-    commandBinder->Bind(_playerSignals->AddCards)
-        .To<AddCardsCommand>()
-        .To<PendingCommand<TryToAutoAssignCardToForge>>()
-        .InSequence();
+    commandBinder->Bind(_playerSignals->AddCards).To<AddCardsCommand>().To<TryToAutoAssignCardToForge>().InSequence();
     commandBinder->Bind(_playerSignals->RemoveCards).To<RemoveCardsCommand>();
 }
 
@@ -200,26 +221,27 @@ void GameContext::BindGridCommands() {
     commandBinder->Bind(_gridSignals->SetOccupiedNodesToAvailable).To<SetOccupiedNodesToAvailableCommand>();
     commandBinder->Bind(_gridSignals->InitNodeOccupationComplete).To<SetNodesAsOccupiedCommand>();
     commandBinder->Bind(_gridSignals->StartNodeSelector)
-        .To<PendingCommand<CheckNodeSelectorCommand>>()
-        .To<PendingCommand<UnAssignSelectedAssignorFromAssigneeCommand>>()
-        .To<PendingCommand<UnAssignFromAssigneeRoutingCommand>>()
-        .To<PendingCommand<StartSelectedEntityCommand>>()
+        .To<CheckNodeSelectorCommand>()
+        .To<UnAssignSelectedAssignorFromAssigneeCommand>()
+        .To<UnAssignFromAssigneeRoutingCommand>()
+        .To<StartSelectedEntityCommand>()
         .InSequence();
     commandBinder->Bind(_gridSignals->DraggingSelectedEntity)
-        .To<PendingCommand<DraggingSelectedEntityCommand>>()
-        .To<PendingCommand<SelectedEntityTargetNodeChangedCommand>>()
-        .To<PendingCommand<SelectedEntityTargetChangedCommand>>()
-        .To<PendingCommand<SearchEmptyNodeNeighboursCommand>>()
-        .To<PendingCommand<SearchAssigneeEntityEmptyNeighboursCommand>>()
+        .To<DraggingSelectedEntityCommand>()
+        .To<SelectedEntityTargetNodeChangedCommand>()
+        .To<SelectedEntityTargetChangedCommand>()
+        .To<SearchEmptyNodeNeighboursCommand>()
+        .To<SearchAssigneeEntityEmptyNeighboursCommand>()
         .InSequence();
     commandBinder->Bind(_gridSignals->SelectedEntityReleased)
-        .To<PendingCommand<HasReleasedNodeIsValidCommand>>()
-        .To<PendingCommand<TryToAutoCollectRewardCommand>>()
-        .To<PendingCommand<TryToPlaceToTargetNodeCommand>>()
-        .To<PendingCommand<TryToMergeWithOtherAgentCommand>>()
-        .To<PendingCommand<TryToSwapWithOtherAgentCommand>>()
-        .To<PendingCommand<PlaceAvailableNodeAndAssignToEntityCommand>>()
+        .To<HasReleasedNodeIsValidCommand>()
+        .To<TryToAutoCollectRewardCommand>()
+        .To<TryToPlaceToTargetNodeCommand>()
+        .To<TryToMergeWithOtherAgentCommand>()
+        .To<TryToSwapWithOtherAgentCommand>()
+        .To<PlaceAvailableNodeAndAssignToEntityCommand>()
         .InSequence();
+    commandBinder->Bind(_gridSignals->SelectedEntityReleaseFailed).To<SelectedEntityReleaseFailedCommand>();
     commandBinder->Bind(_gridSignals->RemoveEntityNodeData).To<RemoveEntityNodeDataCommand>();
 }
 
@@ -230,17 +252,17 @@ void GameContext::BindLevelCommands() {
         .To<InitGridCommand>()
         .To<PendingCommand<LoadEntitiesRoutingCommand>>()
         .To<PendingCommand<LoadEnvironmentsCommand>>()
-        .To<PendingCommand<CreateResourceRewardsCommand>>()
+        .To<CreateResourceRewardsCommand>()
         .To<EnableGridSystemCommand>()
-        .To<PendingCommand<InitNodeEntitiesCommand>>()
+        .To<InitNodeEntitiesCommand>()
         .To<PendingCommand<OpenGameScreensCommand>>()
         .To<PendingCommand<InitTutorialCommand>>()
         .To<PendingCommand<StartLevelCommand>>()
         .To<CheckNextLevelAssetBundleFromServerCommand>()
         .InSequence();
     commandBinder->Bind(_levelSignals->Stop)
-        .To<PendingCommand<UnAssignAllEntitiesCommand>>()
-        .To<PendingCommand<StopAllEarnableEntitiesCommand>>()
+        .To<UnAssignAllEntitiesCommand>()
+        .To<StopAllEarnableEntitiesCommand>()
         .InSequence();
     commandBinder->Bind(_levelSignals->Completed)
         .To<PendingCommand<LevelCompletedCommand>>()
@@ -258,32 +280,39 @@ void GameContext::BindLevelCommands() {
 }
 
 void GameContext::BindAssignableCommands() {
-    // The four assignment and mining rows come with their routing commands.
+    commandBinder->Bind(_assignableSignals->UpdateMiningPower).To<UpdateMiningPowerRoutingCommand>();
+    commandBinder->Bind(_assignableSignals->AssignToAssignee).To<AssignToAssigneeRoutingCommand>();
+    commandBinder->Bind(_assignableSignals->Mining).To<MiningRouterCommand>();
+    commandBinder->Bind(_assignableSignals->MiningCompleted).To<MiningCompletedRoutingCommand>();
 }
 
 void GameContext::BindAgentCommands() {
-    commandBinder->Bind(_agentSignals->Create)
-        .To<PendingCommand<CreateAgentCommand>>()
-        .To<PendingCommand<InitNodeEntitiesCommand>>()
-        .InSequence();
+    // `CreateToSlot` comes with its bubble command, first in this step.
+    commandBinder->Bind(_agentSignals->Create).To<CreateAgentCommand>().To<InitNodeEntitiesCommand>().InSequence();
+    commandBinder->Bind(_agentSignals->ReplaceAgentsNodeData).To<ReplaceAgentsNodeDataCommand>();
+    commandBinder->Bind(_agentSignals->Merge).To<MergeAgentsCommand>();
+    commandBinder->Bind(_agentSignals->SearchAssignableNeighbours).To<SelectLogicToAssignableNeighbourCommand>();
+    commandBinder->Bind(_agentSignals->AttemptToRemove).To<AttemptToRemoveAgentCommand>();
 }
 
 void GameContext::BindEarnableCommands() {
     commandBinder->Bind(_earnableSignals->TickStarted)
-        .To<PendingCommand<StartEarnableTickCommand>>()
-        .To<PendingCommand<ProgressEarnableTickCommand>>()
+        .To<StartEarnableTickCommand>()
+        .To<ProgressEarnableTickCommand>()
         .InSequence();
+    commandBinder->Bind(_earnableSignals->TickCompleted).To<EarnableTickCompletedCommand>();
 }
 
 void GameContext::BindUpgradeableCommands() {
     commandBinder->Bind(_upgradeableSignals->AttemptToUpgrade)
-        .To<PendingCommand<AttemptToUpgradeCommand>>()
-        .To<PendingCommand<UpgradeUpgradeableEntityCommand>>()
+        .To<AttemptToUpgradeCommand>()
+        .To<UpgradeUpgradeableEntityCommand>()
         .InSequence();
 }
 
 void GameContext::BindCardCommands() {
-    // `CardSignals.AttemptToAssign` and `PlayerSignals.CardsDataChanged` come with their commands.
+    commandBinder->Bind(_cardSignals->AttemptToAssign).To<CardAssignedCommand>();
+    commandBinder->Bind(_playerSignals->CardsDataChanged).To<CheckAssignableStationCardsCommand>();
 }
 
 void GameContext::BindTutorialSignals() {
