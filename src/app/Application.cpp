@@ -14,6 +14,7 @@
 #include "app/StateFile.hpp"
 #include "app/StopSignals.hpp"
 #include "app/WallClockSetting.hpp"
+#include "engine/debug/DebugConsole.hpp"
 #include "engine/files/Files.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
 #include "engine/log/FileLogSink.hpp"
@@ -36,7 +37,11 @@
 #include "engine/web/WebClient.hpp"
 #include "model/config/ConfigDataSet.hpp"
 #include "model/config/ConfigDataValidator.hpp"
-#include "startup/GameComponents.hpp"
+#include "model/player/SaveThrottle.hpp"
+#include "startup/GameScene.hpp"
+#include "startup/GameSources.hpp"
+#include "startup/StartupComponents.hpp"
+#include "toolkit/ScopedRuntime.hpp"
 
 namespace quarry {
 
@@ -103,15 +108,16 @@ int Application::RunWithStores() {
     if (database->State() == engine::SaveFileState::Busy || database->State() == engine::SaveFileState::Unusable) {
         return kExitBadDataFolder;
     }
-    engine::SaveStore save(database);
-    engine::PreferencesStore preferences(database);
+    // Made once for the run: the import fills them, the game is given them, the dump reads them after shutdown.
+    const auto save = std::make_shared<engine::SaveStore>(database);
+    const auto preferences = std::make_shared<engine::PreferencesStore>(database);
     if (!options.importState.empty()) {
-        if (const int code = ImportState(save, preferences); code != kExitOk) {
+        if (const int code = ImportState(*save, *preferences); code != kExitOk) {
             return code;
         }
     }
-    const bool isEveryPictureWritten = RunEngine();
-    if (options.dumpState && !DumpState(save, preferences)) {
+    const bool isEveryPictureWritten = RunEngine(save, preferences);
+    if (options.dumpState && !DumpState(*save, *preferences)) {
         return kExitOutputNotWritten;
     }
     return isEveryPictureWritten ? kExitOk : kExitOutputNotWritten;
@@ -147,7 +153,8 @@ int Application::ImportState(engine::SaveStore& save, engine::PreferencesStore& 
     return batch.Commit() ? kExitOk : kExitBadDataFolder;
 }
 
-bool Application::RunEngine() {
+bool Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
+                            const std::shared_ptr<engine::PreferencesStore>& preferences) {
     engine::EngineSettings settings;
     settings.seed = options.seed;
     settings.steppedClocks = true;
@@ -160,8 +167,20 @@ bool Application::RunEngine() {
     engine::Engine engine(settings);
     const engine::Files files(options.dataDir, options.contentDir);
     engine::WebClient webClient(engine, options.contentDir);
+    // Made after the engine and ended before it, after the loop's shutdown: the quit flush writes through the
+    // save throttle the runtime's bindings hold.
+    toolkit::ScopedRuntime runtime;
+    GameSources{save,
+                preferences,
+                std::make_shared<SaveThrottle>(engine),
+                engine.SharedWallClock(),
+                engine.SharedRandom(),
+                engine.SharedGuids(),
+                std::make_shared<engine::DeviceInfo>(),
+                std::make_shared<engine::DebugConsole>(options.debugConsole)}
+        .BindInto(runtime.Get());
     // The shared registry lives as long as the process, so the game's types go into it once, however many runs.
-    static const bool isRegistered = (GameComponents::Register(engine::ComponentRegistry::Shared()), true);
+    static const bool isRegistered = (StartupComponents::Register(engine::ComponentRegistry::Shared()), true);
     (void)isRegistered;
     if (inputScript) {
         engine.GetInput().SetSource(inputScript->MakeSource(engine));
@@ -177,6 +196,7 @@ bool Application::RunEngine() {
     }
     // Broken configuration is reported once, up front; the game still runs on the lookups' own fallbacks.
     ConfigDataValidator(ConfigDataSet::LoadAll()).Run();
+    (void)GameScene::Load();
     const std::int64_t frames = window ? RunInWindow(engine, *window) : RunHeadless(engine);
     engine::Log::Info(kSender, "stopped after " + std::to_string(frames) + " frames");
     return !screenshots || screenshots->AllWritten();

@@ -34,7 +34,9 @@ private:
     [[nodiscard]] int ImportState(engine::SaveStore& save, engine::PreferencesStore& preferences) const;
     /// Runs the frames in a window, or headless when asked or when no window opens; false when a screenshot could
     /// not be written.
-    [[nodiscard]] bool RunEngine();
+    /// The stores are given to the game as they are, and stay with the caller for the state dump.
+    [[nodiscard]] bool RunEngine(const std::shared_ptr<engine::SaveStore>& save,
+                                 const std::shared_ptr<engine::PreferencesStore>& preferences);
     /// Nothing, after one warning line, when no window can open.
     [[nodiscard]] std::unique_ptr<engine::GameWindow> OpenWindow() const;
     std::int64_t RunInWindow(engine::Engine& engine, engine::GameWindow& window) const;

@@ -105,6 +105,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
                     std::numeric_limits<std::int64_t>::max(),
                     "Also write frame N, to the --screenshot file with -N before its extension (repeatable)")
         ->needs(screenshot);
+    app.add_flag("--debug-console", options.debugConsole,
+                 "Turn on the debug console: its options stop or complete the running level");
 
     try {
         app.parse(argc, argv);

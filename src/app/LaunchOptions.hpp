@@ -33,6 +33,8 @@ struct LaunchOptions {
     std::filesystem::path screenshot;
     /// Frames also written, each to the screenshot's name with its number added.
     std::vector<std::int64_t> screenshotAt;
+    /// The debug console's options panel is on.
+    bool debugConsole = false;
 };
 
 }  // namespace quarry

@@ -46,7 +46,7 @@ struct RunSetup {
 
 void WriteSave(RunSetup& setup) {
     engine::SaveStore store(std::make_shared<engine::SaveDatabase>(setup.data));
-    ASSERT_TRUE(store.Save("LEVEL_DATA", "kept"));
+    ASSERT_TRUE(store.Save("KEPT_TEXT", "kept"));
     setup.hasSave = true;
 }
 
@@ -57,7 +57,7 @@ void DumpTo(RunSetup& setup, ChildOutput output) {
 }
 
 std::string LoadSave(const fs::path& data) {
-    return engine::SaveStore(std::make_shared<engine::SaveDatabase>(data)).Load("LEVEL_DATA").value_or("(none)");
+    return engine::SaveStore(std::make_shared<engine::SaveDatabase>(data)).Load("KEPT_TEXT").value_or("(none)");
 }
 
 std::vector<std::string> LinesWith(const std::string& text, std::string_view part) {
@@ -123,7 +123,7 @@ const std::array kOutcomes{
                     s.options.isUnprivileged = true;
                 },
                 0, "save.db is write-protected: its saves are loaded, but progress made in this run will not be kept",
-                R"("LEVEL_DATA": "kept")"},
+                R"("KEPT_TEXT": "kept")"},
     OutcomeCase{"a data folder path too long for save.db",
                 [](RunSetup& s) {
                     for (int i = 0; i < 6; ++i) {
@@ -138,14 +138,14 @@ const std::array kOutcomes{
                     ASSERT_TRUE(s.otherProgram.Open((s.data / "save.db").string()).IsOk());
                     ASSERT_TRUE(s.otherProgram.Execute("PRAGMA locking_mode = EXCLUSIVE").IsOk());
                     ASSERT_TRUE(s.otherProgram.Execute("UPDATE saves SET value = value").IsOk());
-                    std::ofstream(s.folder.Path() / "state.json") << R"({"save":{"LEVEL_DATA":"imported"}})";
+                    std::ofstream(s.folder.Path() / "state.json") << R"({"save":{"KEPT_TEXT":"imported"}})";
                     s.arguments = {"--import-state", (s.folder.Path() / "state.json").string()};
                 },
                 3, "data folder busy", ""},
     OutcomeCase{"an import of a file not of the dump form",
                 [](RunSetup& s) {
                     WriteSave(s);
-                    std::ofstream(s.folder.Path() / "state.json") << R"({"saves":{"LEVEL_DATA":"imported"}})";
+                    std::ofstream(s.folder.Path() / "state.json") << R"({"saves":{"KEPT_TEXT":"imported"}})";
                     s.arguments = {"--import-state", (s.folder.Path() / "state.json").string()};
                 },
                 2, R"(has a member "saves")", ""},
@@ -220,7 +220,7 @@ TEST_P(StopSignalTest, EndsAnUnlimitedPacedRunCleanlyWhileASecondRunIsTurnedAway
     const ChildOutcome outcome = first.Wait();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-    EXPECT_NE(outcome.out.find(R"("LEVEL_DATA": "kept")"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find(R"("KEPT_TEXT": "kept")"), std::string::npos) << outcome.out;
     const std::int64_t frames = FramesRun(outcome.err);
     EXPECT_GE(frames, 0) << outcome.err;
     // Paced frames stay near 60 a second; an unpaced loop runs thousands in that time.
@@ -260,7 +260,7 @@ TEST_P(ImportSignalTest, LeavesTheStoresAsTheyWereAndEndsWithTheSignalsCode) {
     // The run opens the state file once its signal handling is in place, so the signal lands inside the import.
     const int writer = OpenForWritingOnceRead(fifo);
     ASSERT_GE(writer, 0);
-    WriteAll(writer, R"({"save":{"LEVEL_DATA":"imported")");
+    WriteAll(writer, R"({"save":{"KEPT_TEXT":"imported")");
     run.Signal(GetParam());
     WriteAll(writer, "}}");
     close(writer);

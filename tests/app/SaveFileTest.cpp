@@ -83,6 +83,17 @@ Texts SectionOf(const nlohmann::json& dump, const char* name) {
 
 class SaveFileSizeTest : public testing::TestWithParam<std::size_t> {};
 
+/// The dumped texts under the keys of the older file; the game adds records of its own as it starts.
+Texts KeptOf(const Texts& dumped, const Texts& older) {
+    Texts kept;
+    for (const auto& [key, text] : dumped) {
+        if (older.contains(key)) {
+            kept[key] = text;
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 // Texts just over 1 KB each made the older layout take a 4 KB page per text.
@@ -119,7 +130,7 @@ TEST(SaveFileTest, AnOlderSaveFileIsUpgradedKeepingEveryKeyAndTextAndShrinks) {
 
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     const nlohmann::json dump = nlohmann::json::parse(outcome.out);
-    EXPECT_EQ(SectionOf(dump, "save"), saves);
-    EXPECT_EQ(SectionOf(dump, "preferences"), preferences);
+    EXPECT_EQ(KeptOf(SectionOf(dump, "save"), saves), saves);
+    EXPECT_EQ(KeptOf(SectionOf(dump, "preferences"), preferences), preferences);
     EXPECT_LE(static_cast<double>(SaveFileBytes(data)), kMostBytesPerTextByte * textBytes);
 }

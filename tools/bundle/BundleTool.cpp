@@ -12,7 +12,7 @@
 #include "engine/resources/ComponentRegistry.hpp"
 #include "engine/web/AsciiCase.hpp"
 #include "model/enums/AssetBundleType.hpp"
-#include "startup/GameComponents.hpp"
+#include "startup/StartupComponents.hpp"
 #include "tools/bundle/BundlePacker.hpp"
 
 namespace quarry {
@@ -26,7 +26,7 @@ constexpr std::array kBundleTypes{
 engine::ComponentRegistry GameRegistry() {
     engine::ComponentRegistry registry;
     registry.RegisterEngineComponents();
-    GameComponents::Register(registry);
+    StartupComponents::Register(registry);
     return registry;
 }
 

@@ -1,0 +1,289 @@
+#include "startup/contexts/GameContext.hpp"
+
+#include "engine/loop/Engine.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "framework/context/BindingExtension.hpp"
+#include "framework/screen/ScreenModel.hpp"
+#include "framework/screen/ScreenSignals.hpp"
+#include "gameplay/grid/EnableGridSystemCommand.hpp"
+#include "gameplay/grid/InitGridCommand.hpp"
+#include "gameplay/grid/RemoveEntityNodeDataCommand.hpp"
+#include "gameplay/grid/SetNodesAsOccupiedCommand.hpp"
+#include "gameplay/grid/SetOccupiedNodesToAvailableCommand.hpp"
+#include "model/bundles/AssetBundleListModel.hpp"
+#include "model/commands/AddCardsCommand.hpp"
+#include "model/commands/AddDiamondCurrencyCommand.hpp"
+#include "model/commands/AddElixirCurrencyCommand.hpp"
+#include "model/commands/AddSoftCurrencyCommand.hpp"
+#include "model/commands/ClearPlayerEntityDataCommand.hpp"
+#include "model/commands/InitializePlayerDataCommand.hpp"
+#include "model/commands/RemoveCardsCommand.hpp"
+#include "model/commands/RemoveDiamondCurrencyCommand.hpp"
+#include "model/commands/RemoveElixirCurrencyCommand.hpp"
+#include "model/commands/RemoveSoftCurrencyCommand.hpp"
+#include "model/grid/GridModel.hpp"
+#include "model/grid/SelectedEntityModel.hpp"
+#include "model/lists/AgentListModel.hpp"
+#include "model/lists/EnvironmentListModel.hpp"
+#include "model/lists/ForgeListModel.hpp"
+#include "model/lists/GateListModel.hpp"
+#include "model/lists/MiningListModel.hpp"
+#include "model/lists/ResourceListModel.hpp"
+#include "model/lists/StationCharacterModel.hpp"
+#include "model/lists/StationListModel.hpp"
+#include "model/lookup/CardListModel.hpp"
+#include "model/lookup/GameModel.hpp"
+#include "model/lookup/LevelListModel.hpp"
+#include "model/lookup/SpinWheelListModel.hpp"
+#include "model/player/PlayerModel.hpp"
+#include "model/pool/PoolListModel.hpp"
+#include "model/properties/ReportedCardIds.hpp"
+#include "model/signals/AgentSignals.hpp"
+#include "model/signals/AnalyticsSignals.hpp"
+#include "model/signals/AssetBundleSignals.hpp"
+#include "model/signals/AssignableSignals.hpp"
+#include "model/signals/CardSignals.hpp"
+#include "model/signals/EarnableSignals.hpp"
+#include "model/signals/EntityInfoUISignals.hpp"
+#include "model/signals/ForgeSignals.hpp"
+#include "model/signals/GameSignals.hpp"
+#include "model/signals/GridSignals.hpp"
+#include "model/signals/LevelSignals.hpp"
+#include "model/signals/PlayerSignals.hpp"
+#include "model/signals/ResourceSignals.hpp"
+#include "model/signals/StationSignals.hpp"
+#include "model/signals/TutorialSignals.hpp"
+#include "model/signals/UpgradeableSignals.hpp"
+#include "startup/contexts/PendingCommand.hpp"
+
+namespace quarry {
+
+// Commands of sequences still to be built; PendingCommand holds each one's place.
+class CheckLevelDataCommand;
+class InitPoolCommand;
+class LoadEntitiesRoutingCommand;
+class LoadEnvironmentsCommand;
+class CreateResourceRewardsCommand;
+class InitNodeEntitiesCommand;
+class OpenGameScreensCommand;
+class InitTutorialCommand;
+class StartLevelCommand;
+class CheckNextLevelAssetBundleFromServerCommand;
+class LevelCompletedCommand;
+class CompletePreviousLevelTutorialCommand;
+class SendAllEnvironmentEntitiesToPoolCommand;
+class SendAllMiningRewardsToPoolCommand;
+template <typename TListModel>
+class SendAllEntitiesToPoolCommand;
+class ClearAllEntityListModelsCommand;
+class UnAssignAllEntitiesCommand;
+class StopAllEarnableEntitiesCommand;
+class TryToAutoAssignCardToForge;
+class CheckNodeSelectorCommand;
+class UnAssignSelectedAssignorFromAssigneeCommand;
+class UnAssignFromAssigneeRoutingCommand;
+class StartSelectedEntityCommand;
+class DraggingSelectedEntityCommand;
+class SelectedEntityTargetNodeChangedCommand;
+class SelectedEntityTargetChangedCommand;
+class SearchEmptyNodeNeighboursCommand;
+class SearchAssigneeEntityEmptyNeighboursCommand;
+class HasReleasedNodeIsValidCommand;
+class TryToAutoCollectRewardCommand;
+class TryToPlaceToTargetNodeCommand;
+class TryToMergeWithOtherAgentCommand;
+class TryToSwapWithOtherAgentCommand;
+class PlaceAvailableNodeAndAssignToEntityCommand;
+class CreateAgentCommand;
+class StartEarnableTickCommand;
+class ProgressEarnableTickCommand;
+class AttemptToUpgradeCommand;
+class UpgradeUpgradeableEntityCommand;
+
+void GameContext::mapBindings() {
+    _rootObject->GetScene().GetEngine().GetClock().SetTargetFrameRate(kTargetFrameRate);
+    MVCContext::mapBindings();
+    BindSignals();
+    BindModels();
+    BindViewMediators();
+    BindGameCommands();
+    BindPlayerCommands();
+    BindGridCommands();
+    BindLevelCommands();
+    BindAssignableCommands();
+    BindAgentCommands();
+    BindEarnableCommands();
+    BindUpgradeableCommands();
+    BindCardCommands();
+    BindTutorialSignals();
+}
+
+void GameContext::BindSignals() {
+    toolkit::InjectionBinder& binder = *injectionBinder;
+    _gameSignals = BindingExtension::BindCrossContextSingletonSafely<GameSignals>(binder);
+    _playerSignals = BindingExtension::BindCrossContextSingletonSafely<PlayerSignals>(binder);
+    _gridSignals = BindingExtension::BindCrossContextSingletonSafely<GridSignals>(binder);
+    _agentSignals = BindingExtension::BindCrossContextSingletonSafely<AgentSignals>(binder);
+    _levelSignals = BindingExtension::BindCrossContextSingletonSafely<LevelSignals>(binder);
+    _assignableSignals = BindingExtension::BindCrossContextSingletonSafely<AssignableSignals>(binder);
+    _earnableSignals = BindingExtension::BindCrossContextSingletonSafely<EarnableSignals>(binder);
+    _upgradeableSignals = BindingExtension::BindCrossContextSingletonSafely<UpgradeableSignals>(binder);
+    _cardSignals = BindingExtension::BindCrossContextSingletonSafely<CardSignals>(binder);
+    _tutorialSignals = BindingExtension::BindCrossContextSingletonSafely<TutorialSignals>(binder);
+    _assetBundleSignals = BindingExtension::BindCrossContextSingletonSafely<AssetBundleSignals>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<AnalyticsSignals>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<ForgeSignals>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<ResourceSignals>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<StationSignals>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<ScreenSignals>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<EntityInfoUISignals>(binder);
+}
+
+void GameContext::BindModels() {
+    toolkit::InjectionBinder& binder = *injectionBinder;
+    (void)BindingExtension::BindCrossContextSingletonSafely<IGameModel, GameModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IPlayerModel, PlayerModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<ICardListModel, CardListModel>(binder);
+    // The card ids already reported as unknown, shared by every card-multiplier lookup of the run.
+    (void)BindingExtension::BindCrossContextSingletonSafely<ReportedCardIds>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IScreenModel, ScreenModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IStationListModel, StationListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IResourceListModel, ResourceListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IEnvironmentListModel, EnvironmentListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IGateListModel, GateListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IForgeListModel, ForgeListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IAgentListModel, AgentListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IGridModel, GridModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<ISelectedEntityModel, SelectedEntityModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<ILevelListModel, LevelListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IAssetBundleListModel, AssetBundleListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IPoolListModel, PoolListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IMiningListModel, MiningListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IStationCharacterModel, StationCharacterModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<ISpinWheelListModel, SpinWheelListModel>(binder);
+}
+
+void GameContext::BindViewMediators() {
+    // Each world view's row comes with its view: `mediationBinder->Bind<StationView>().To<StationMediator>();`
+}
+
+void GameContext::BindGameCommands() {
+    // `GameSignals.Init`, `InitEntityAssignments` and `AssetBundleSignals.DownloadAssetBundles` come with their
+    // commands.
+}
+
+void GameContext::BindPlayerCommands() {
+    commandBinder->Bind(_playerSignals->InitData).To<InitializePlayerDataCommand>();
+    commandBinder->Bind(_playerSignals->AddSoftCurrency).To<AddSoftCurrencyCommand>();
+    commandBinder->Bind(_playerSignals->RemoveSoftCurrency).To<RemoveSoftCurrencyCommand>();
+    commandBinder->Bind(_playerSignals->AddElixirCurrency).To<AddElixirCurrencyCommand>();
+    commandBinder->Bind(_playerSignals->RemoveElixirCurrency).To<RemoveElixirCurrencyCommand>();
+    commandBinder->Bind(_playerSignals->AddDiamondCurrency).To<AddDiamondCurrencyCommand>();
+    commandBinder->Bind(_playerSignals->RemoveDiamondCurrency).To<RemoveDiamondCurrencyCommand>();
+    commandBinder->Bind(_playerSignals->AddCards)
+        .To<AddCardsCommand>()
+        .To<PendingCommand<TryToAutoAssignCardToForge>>()
+        .InSequence();
+    commandBinder->Bind(_playerSignals->RemoveCards).To<RemoveCardsCommand>();
+}
+
+void GameContext::BindGridCommands() {
+    commandBinder->Bind(_gridSignals->NodeMovementSuccess)
+        .To<SetOccupiedNodesToAvailableCommand>()
+        .To<SetNodesAsOccupiedCommand>()
+        .InSequence();
+    commandBinder->Bind(_gridSignals->SetOccupiedNodesToAvailable).To<SetOccupiedNodesToAvailableCommand>();
+    commandBinder->Bind(_gridSignals->InitNodeOccupationComplete).To<SetNodesAsOccupiedCommand>();
+    commandBinder->Bind(_gridSignals->StartNodeSelector)
+        .To<PendingCommand<CheckNodeSelectorCommand>>()
+        .To<PendingCommand<UnAssignSelectedAssignorFromAssigneeCommand>>()
+        .To<PendingCommand<UnAssignFromAssigneeRoutingCommand>>()
+        .To<PendingCommand<StartSelectedEntityCommand>>()
+        .InSequence();
+    commandBinder->Bind(_gridSignals->DraggingSelectedEntity)
+        .To<PendingCommand<DraggingSelectedEntityCommand>>()
+        .To<PendingCommand<SelectedEntityTargetNodeChangedCommand>>()
+        .To<PendingCommand<SelectedEntityTargetChangedCommand>>()
+        .To<PendingCommand<SearchEmptyNodeNeighboursCommand>>()
+        .To<PendingCommand<SearchAssigneeEntityEmptyNeighboursCommand>>()
+        .InSequence();
+    commandBinder->Bind(_gridSignals->SelectedEntityReleased)
+        .To<PendingCommand<HasReleasedNodeIsValidCommand>>()
+        .To<PendingCommand<TryToAutoCollectRewardCommand>>()
+        .To<PendingCommand<TryToPlaceToTargetNodeCommand>>()
+        .To<PendingCommand<TryToMergeWithOtherAgentCommand>>()
+        .To<PendingCommand<TryToSwapWithOtherAgentCommand>>()
+        .To<PendingCommand<PlaceAvailableNodeAndAssignToEntityCommand>>()
+        .InSequence();
+    commandBinder->Bind(_gridSignals->RemoveEntityNodeData).To<RemoveEntityNodeDataCommand>();
+}
+
+void GameContext::BindLevelCommands() {
+    commandBinder->Bind(_levelSignals->Load)
+        .To<PendingCommand<CheckLevelDataCommand>>()
+        .To<PendingCommand<InitPoolCommand>>()
+        .To<InitGridCommand>()
+        .To<PendingCommand<LoadEntitiesRoutingCommand>>()
+        .To<PendingCommand<LoadEnvironmentsCommand>>()
+        .To<PendingCommand<CreateResourceRewardsCommand>>()
+        .To<EnableGridSystemCommand>()
+        .To<PendingCommand<InitNodeEntitiesCommand>>()
+        .To<PendingCommand<OpenGameScreensCommand>>()
+        .To<PendingCommand<InitTutorialCommand>>()
+        .To<PendingCommand<StartLevelCommand>>()
+        .To<PendingCommand<CheckNextLevelAssetBundleFromServerCommand>>()
+        .InSequence();
+    commandBinder->Bind(_levelSignals->Stop)
+        .To<PendingCommand<UnAssignAllEntitiesCommand>>()
+        .To<PendingCommand<StopAllEarnableEntitiesCommand>>()
+        .InSequence();
+    commandBinder->Bind(_levelSignals->Completed)
+        .To<PendingCommand<LevelCompletedCommand>>()
+        .To<PendingCommand<CompletePreviousLevelTutorialCommand>>()
+        .To<ClearPlayerEntityDataCommand>()
+        .To<PendingCommand<SendAllEnvironmentEntitiesToPoolCommand>>()
+        .To<PendingCommand<SendAllMiningRewardsToPoolCommand>>()
+        .To<PendingCommand<SendAllEntitiesToPoolCommand<IForgeListModel>>>()
+        .To<PendingCommand<SendAllEntitiesToPoolCommand<IStationListModel>>>()
+        .To<PendingCommand<SendAllEntitiesToPoolCommand<IAgentListModel>>>()
+        .To<PendingCommand<SendAllEntitiesToPoolCommand<IResourceListModel>>>()
+        .To<PendingCommand<SendAllEntitiesToPoolCommand<IGateListModel>>>()
+        .To<PendingCommand<ClearAllEntityListModelsCommand>>()
+        .InSequence();
+}
+
+void GameContext::BindAssignableCommands() {
+    // The four assignment and mining rows come with their routing commands.
+}
+
+void GameContext::BindAgentCommands() {
+    commandBinder->Bind(_agentSignals->Create)
+        .To<PendingCommand<CreateAgentCommand>>()
+        .To<PendingCommand<InitNodeEntitiesCommand>>()
+        .InSequence();
+}
+
+void GameContext::BindEarnableCommands() {
+    commandBinder->Bind(_earnableSignals->TickStarted)
+        .To<PendingCommand<StartEarnableTickCommand>>()
+        .To<PendingCommand<ProgressEarnableTickCommand>>()
+        .InSequence();
+}
+
+void GameContext::BindUpgradeableCommands() {
+    commandBinder->Bind(_upgradeableSignals->AttemptToUpgrade)
+        .To<PendingCommand<AttemptToUpgradeCommand>>()
+        .To<PendingCommand<UpgradeUpgradeableEntityCommand>>()
+        .InSequence();
+}
+
+void GameContext::BindCardCommands() {
+    // `CardSignals.AttemptToAssign` and `PlayerSignals.CardsDataChanged` come with their commands.
+}
+
+void GameContext::BindTutorialSignals() {
+    // `TutorialSignals.InjectTutorialAction` and `Completed` come with the tutorial.
+}
+
+}  // namespace quarry

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/debug/DebugConsole.hpp"
+#include "engine/log/CaptureLogSink.hpp"
+#include "engine/loop/Engine.hpp"
+#include "engine/platform/DeviceInfo.hpp"
+#include "engine/platform/GuidSource.hpp"
+#include "engine/platform/RandomSource.hpp"
+#include "engine/resources/ComponentRegistry.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/storage/PreferencesStore.hpp"
+#include "engine/storage/SaveDatabase.hpp"
+#include "engine/storage/SaveStore.hpp"
+#include "engine/time/SteppedWallClock.hpp"
+#include "framework/context/MVCContextRoot.hpp"
+#include "model/player/SaveThrottle.hpp"
+#include "startup/GameScene.hpp"
+#include "startup/GameSources.hpp"
+#include "startup/StartupComponents.hpp"
+#include "startup/contexts/GameContext.hpp"
+#include "startup/contexts/LauncherContext.hpp"
+#include "startup/contexts/UIContext.hpp"
+#include "support/TempFolder.hpp"
+#include "toolkit/ScopedRuntime.hpp"
+
+namespace startup_test {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+/// A save.db of its own, scripted sources (seeded random and GUIDs, a driven wall clock), the game's component
+/// registry and a runtime; the runtime ends before the engine, as the game's does.
+class StartupFixture : public testing::Test {
+protected:
+    StartupFixture() { quarry::StartupComponents::Register(registry); }
+
+    /// Every source, the console on or off.
+    [[nodiscard]] quarry::GameSources Sources(bool isConsoleEnabled = false) const {
+        return {saveStore,
+                preferences,
+                saveThrottle,
+                wallClock,
+                std::make_shared<engine::RandomSource>(3),
+                std::make_shared<engine::GuidSource>(5),
+                std::make_shared<engine::DeviceInfo>(),
+                std::make_shared<engine::DebugConsole>(isConsoleEnabled)};
+    }
+
+    /// The sources bound, then the scene loaded: every root has bound its context, none has launched.
+    void LoadScene(const quarry::GameSources& sources, std::string_view path = quarry::GameScene::kPath) {
+        console = sources.debugConsole;
+        sources.BindInto(runtime.Get());
+        roots = quarry::GameScene::Load(path, registry);
+    }
+    void LoadScene() { LoadScene(Sources()); }
+
+    void RunFrame() { engine.RunFrame(kFrame); }
+
+    /// The context of the root object of that name; null once the root is destroyed.
+    template <typename TContext>
+    [[nodiscard]] std::shared_ptr<TContext> ContextOf(std::string_view rootName) const {
+        for (const std::shared_ptr<engine::GameObject>& root : roots) {
+            const auto contextRoot = root->GetComponent<quarry::MVCContextRoot<>>();
+            if (root->GetName() == rootName && contextRoot) {
+                return std::dynamic_pointer_cast<TContext>(contextRoot->context());
+            }
+        }
+        return nullptr;
+    }
+    [[nodiscard]] std::shared_ptr<quarry::GameContext> Game() const {
+        return ContextOf<quarry::GameContext>("GameRoot");
+    }
+    [[nodiscard]] std::shared_ptr<quarry::UIContext> UI() const { return ContextOf<quarry::UIContext>("UIRoot"); }
+    [[nodiscard]] std::shared_ptr<quarry::LauncherContext> Launcher() const {
+        return ContextOf<quarry::LauncherContext>("LauncherRoot");
+    }
+
+    [[nodiscard]] std::size_t ErrorCount() const { return log.CountOf(engine::LogLevel::Error); }
+
+    support::TempFolder folder;
+    engine::Engine engine{engine::EngineSettings{.seed = 7, .steppedClocks = true, .wallClockStart = std::nullopt}};
+    std::shared_ptr<engine::SaveDatabase> database = std::make_shared<engine::SaveDatabase>(folder.Path());
+    std::shared_ptr<engine::SaveStore> saveStore = std::make_shared<engine::SaveStore>(database);
+    std::shared_ptr<engine::PreferencesStore> preferences = std::make_shared<engine::PreferencesStore>(database);
+    std::shared_ptr<quarry::SaveThrottle> saveThrottle = std::make_shared<quarry::SaveThrottle>(engine);
+    std::shared_ptr<engine::SteppedWallClock> wallClock =
+        std::make_shared<engine::SteppedWallClock>(engine::LocalDateTime{2024, 3, 1, 9, 30, 0});
+    engine::ComponentRegistry registry;
+    engine::CaptureLogSink log;
+    toolkit::ScopedRuntime runtime;
+    std::shared_ptr<engine::DebugConsole> console;
+    std::vector<std::shared_ptr<engine::GameObject>> roots;
+};
+
+}  // namespace startup_test
