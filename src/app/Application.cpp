@@ -188,6 +188,7 @@ bool Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
     if (options.windowSize) {
         engine.GetDisplay().SetPixelSize(options.windowSize->width, options.windowSize->height);
     }
+    engine.GetDebugShapes().SetEnabled(options.gridOverlay);
     std::optional<engine::Screenshots> screenshots;
     if (!options.screenshot.empty()) {
         screenshots.emplace(engine, engine::ScreenshotPlan{options.screenshot,

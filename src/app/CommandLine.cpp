@@ -79,6 +79,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     AddWholeNumber(app, "--frames", options.frames, std::int64_t{1}, std::numeric_limits<std::int64_t>::max(),
                    "Stop after N frames, run as fast as possible (without it: run until stopped, paced to real time)");
     app.add_flag("--realtime", options.realtime, "Pace headless frames to 60 per second");
+    app.add_flag("--grid-overlay", options.gridOverlay,
+                 "Draw the grid's nodes over the world: covered red, free slots yellow, the rest as wire boxes");
     app.add_option("--data-dir", options.dataDir, "Folder for the save file and the log");
     app.add_option("--content-dir", options.contentDir, "The shipped folder: resources and seed bundles");
     AddWholeNumber(app, "--seed", options.seed, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(),

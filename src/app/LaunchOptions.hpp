@@ -15,6 +15,8 @@ struct LaunchOptions {
     bool headless = false;
     std::optional<std::int64_t> frames;
     bool realtime = false;
+    /// Draw the grid overlay (node boxes by state) over the world.
+    bool gridOverlay = false;
     std::filesystem::path dataDir;
     /// The shipped folder: resources under "Resources", seed bundles under "assetbundles".
     std::filesystem::path contentDir = QUARRY_CONTENT_DIR;

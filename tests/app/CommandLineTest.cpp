@@ -53,6 +53,11 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(result.options->screenshotAt, (std::vector<std::int64_t>{3, 120}));
 }
 
+TEST(CommandLineTest, GridOverlayIsOffUnlessAsked) {
+    EXPECT_FALSE(ParseArgs({}).options->gridOverlay);
+    EXPECT_TRUE(ParseArgs({"--grid-overlay"}).options->gridOverlay);
+}
+
 TEST(CommandLineTest, NumbersAtTheEdgesOfTheirRangesAreTaken) {
     EXPECT_EQ(ParseArgs({"--frames", "1"}).options->frames, 1);
     EXPECT_EQ(ParseArgs({"--frames", "9223372036854775807"}).options->frames, INT64_MAX);

@@ -72,6 +72,7 @@ void Engine::SetMonotonicClock(std::shared_ptr<IMonotonicClock> clock) {
 
 void Engine::RunFrame(float unscaledSeconds) {
     clock.BeginFrame(unscaledSeconds);
+    debugShapes.Clear();
     if (steppedWallClock) {
         steppedWallClock->Advance(clock.UnscaledDeltaTime());
     }

@@ -6,6 +6,7 @@
 
 #include "engine/animation/AnimationRunner.hpp"
 #include "engine/camera/Display.hpp"
+#include "engine/debug/DebugShapes.hpp"
 #include "engine/events/GuardedListenerList.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/loop/EngineSettings.hpp"
@@ -46,6 +47,8 @@ public:
     [[nodiscard]] TweenRunner& Tweens() { return tweens; }
     /// Moves animators and timelines on in the animation phase.
     [[nodiscard]] AnimationRunner& Animations() { return animations; }
+    /// Boxes drawn over the world in this frame; emptied as each frame begins.
+    [[nodiscard]] DebugShapes& GetDebugShapes() { return debugShapes; }
     [[nodiscard]] IWallClock& WallClock() const { return *wallClock; }
     /// The same clock, for owners that keep it (whoever builds the contexts binds it for the models).
     [[nodiscard]] const std::shared_ptr<IWallClock>& SharedWallClock() const { return wallClock; }
@@ -89,6 +92,7 @@ private:
     RoutineScheduler routines{clock};
     TweenRunner tweens;
     AnimationRunner animations;
+    DebugShapes debugShapes;
     std::shared_ptr<IWallClock> wallClock;
     std::shared_ptr<IMonotonicClock> monotonicClock;
     SteppedWallClock* steppedWallClock = nullptr;

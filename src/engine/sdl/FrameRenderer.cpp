@@ -4,6 +4,7 @@
 
 #include "engine/camera/Camera.hpp"
 #include "engine/loop/Engine.hpp"
+#include "engine/sdl/DebugPainter.hpp"
 #include "engine/sdl/ScreenTriangles.hpp"
 #include "engine/sdl/SpriteCache.hpp"
 #include "engine/sdl/TextCache.hpp"
@@ -18,6 +19,7 @@ struct FrameRenderer::Painters {
     SpriteCache sprites;
     TextCache texts;
     WorldPainter world{sprites};
+    DebugPainter debug;
     UiPainter ui{sprites, texts};
 };
 
@@ -35,6 +37,9 @@ void FrameRenderer::Draw(Engine& engine) {
     const ScreenTriangles triangles(target, display.PixelHeight());
     if (const Camera* camera = display.MainCamera()) {
         painters->world.Draw(engine.GetScene(), *camera, engine.GetClock().Time(), triangles);
+        if (engine.GetDebugShapes().IsEnabled()) {
+            painters->debug.Draw(engine.GetDebugShapes(), *camera, triangles);
+        }
     }
     painters->ui.Draw(display, triangles);
     painters->texts.EndFrame();

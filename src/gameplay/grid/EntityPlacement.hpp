@@ -15,8 +15,8 @@ class EntityPlacement {
 public:
     /// Order: the view's level from the value object, the view onto the node at the value object's node id, then
     /// `GridSignals.InitNodeOccupationComplete` with the view's own move. A missing value object or node logs one
-    /// line and places nothing.
-    static void Place(IEntityView& view, const std::shared_ptr<IEntityRuntimeVO>& runtimeVO,
+    /// line (runtime id and node id) and places nothing. Whether the view was placed.
+    static bool Place(IEntityView& view, const std::shared_ptr<IEntityRuntimeVO>& runtimeVO,
                       const IGridModel& gridModel, GridSignals& gridSignals);
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/animation/ParticleEffect.hpp"
 #include "engine/camera/Camera.hpp"
+#include "engine/debug/DebugShapes.hpp"
 #include "engine/log/CaptureLogSink.hpp"
 #include "engine/render/ShapeRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -182,6 +183,25 @@ TEST_F(WorldDrawingTest, AParticleEffectBurstsWhilePlayingOnly) {
     engine.RunFrame(0.6f);
     Draw();
     EXPECT_EQ(sparksAround(), 0) << "its lifetime is over";
+}
+
+TEST_F(WorldDrawingTest, DebugBoxesShowOverTheWorldOnlyWhileTheOverlayIsOn) {
+    const engine::Camera& camera = AddCamera({0.0f, 10.0f, 0.0f}, {90.0f, 0.0f, 0.0f});
+    engine::DebugShapes& shapes = engine.GetDebugShapes();
+    const engine::Vector3 solid{-2.0f, 0.0f, 0.0f};
+    const engine::Vector3 wire{2.0f, 0.0f, 0.0f};
+    AddShape(engine::ShapeKind::Box, solid, kRed);
+    shapes.DrawSolidBox(solid, {1.0f, 1.0f, 1.0f}, kGreen);
+    shapes.DrawWireBox(wire, {2.0f, 1.0f, 2.0f}, kBlue);
+
+    Draw();
+    EXPECT_EQ(HueOf(At(ScreenPointOf(camera, solid))), 'r') << "the overlay is off by default";
+
+    shapes.SetEnabled(true);
+    Draw();
+    EXPECT_EQ(HueOf(At(ScreenPointOf(camera, solid))), 'g') << "drawn over the world's box";
+    EXPECT_TRUE(IsBackground(At(ScreenPointOf(camera, wire)))) << "a wire box is hollow";
+    EXPECT_EQ(HueOf(At(ScreenPointOf(camera, wire + engine::Vector3{1.0f, 0.0f, 0.0f}))), 'b');
 }
 
 }  // namespace
