@@ -18,8 +18,9 @@ namespace quarry {
 namespace {
 
 constexpr std::int32_t kSpinWheelSlots = 8;
-/// A bubble request for node (0, 0) means "any free slot", so no slot may stand there.
-constexpr Vector2Int kAnySlotNode{0, 0};
+/// A margin kept from older rules, where a bubble request for node (0, 0) meant any free slot: shipped layouts keep
+/// that node free of slots, so no such request, from a caller still using that form, can be taken for a slot there.
+constexpr Vector2Int kSlotFreeNode{0, 0};
 
 std::string Text(Vector2Int node) {
     return "(" + std::to_string(node.x) + ", " + std::to_string(node.y) + ")";
@@ -324,8 +325,10 @@ void ConfigDataValidator::CheckPlacements(const LevelVO& level, std::int64_t fir
         if (!IsInside(slot.nodeId, level.gridSize, firstRow)) {
             Report(name + ": the agent slot " + Text(slot.nodeId) + " lies outside the grid");
         }
-        if (slot.nodeId == kAnySlotNode) {
-            Report(name + ": an agent slot stands at node (0, 0), which stands for any free slot");
+        if (slot.nodeId == kSlotFreeNode) {
+            Report(name +
+                   ": an agent slot stands at node (0, 0); slots stay off (0, 0) so that no request for any free slot "
+                   "can be taken for it");
         }
     }
     const auto checkKind = [&](std::string_view kind, const auto& placements, const auto* configs) {

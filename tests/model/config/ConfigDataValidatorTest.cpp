@@ -143,11 +143,13 @@ std::vector<BrokenCase> BrokenCases() {
              LevelOf(data, 3).agentCreationSlotDataList[0].nodeId = {6, 0};
          },
          "level 3: the agent slot (6, 0) lies outside the grid", 1},
-        {"slot at the any-slot node",
+        {"slot at node (0, 0)",
          [](ConfigDataSet& data) {
              LevelOf(data, 0).agentCreationSlotDataList[0].nodeId = {0, 0};
          },
-         "level 0: an agent slot stands at node (0, 0), which stands for any free slot", 1},
+         "level 0: an agent slot stands at node (0, 0); slots stay off (0, 0) so that no request for any free slot "
+         "can be taken for it",
+         1},
         {"no agent slot", [](ConfigDataSet& data) { LevelOf(data, 0).agentCreationSlotDataList.clear(); },
          "level 0 has no agent slot, so no agent can be bought or given there", 1},
         {"two rocks on one origin",
