@@ -41,6 +41,14 @@ std::string LowerCase(std::string text) {
     return text;
 }
 
+/// Only Art, Science, and Common or Rare Production stations are given an earning.
+bool IsEarningStation(const StationConfigVO& station) {
+    const CardType card = station.CardType();
+    const StationType type = station.StationType();
+    return type == StationType::Art || type == StationType::Science ||
+           (type == StationType::Production && (card == CardType::Common || card == CardType::Rare));
+}
+
 bool IsInside(Vector2Int node, Vector2Int gridSize, std::int64_t firstRow) {
     return node.x >= 0 && node.x < gridSize.x && node.y >= firstRow && node.y < firstRow + gridSize.y;
 }
@@ -68,6 +76,7 @@ std::size_t ConfigDataValidator::Run() {
     CheckChestRewards();
     CheckStationCharacters();
     CheckStationLevelMultipliers();
+    CheckTickLengths();
     return errorCount;
 }
 
@@ -241,6 +250,7 @@ void ConfigDataValidator::CheckLevel(const LevelVO& level, std::int64_t firstRow
     CheckResourcePlacements(level);
     CheckSharedOrigins(level);
     CheckFootprints(level, firstRow);
+    CheckEarningStations(level);
 }
 
 std::vector<ConfigDataValidator::Placement> ConfigDataValidator::PlacementsOf(const LevelVO& level) const {
@@ -371,6 +381,37 @@ void ConfigDataValidator::CheckResourcePlacements(const LevelVO& level) {
                    ", which is not a configured agent level");
         }
     }
+}
+
+void ConfigDataValidator::CheckEarningStations(const LevelVO& level) {
+    if (!data.stations) {
+        return;
+    }
+    for (const auto& placement : level.stationDataList) {
+        const auto config = data.stations->dict.Find(placement->configId);
+        if (config && !IsEarningStation(*config)) {
+            Report(LevelName(level) + ": station \"" + placement->configId + "\" at " + Text(placement->nodeId) +
+                   " of station type " + Number(config->StationType()) + " and card type " +
+                   Number(config->CardType()) + " earns nothing once mined");
+        }
+    }
+}
+
+void ConfigDataValidator::CheckTickLengths() {
+    const auto check = [this](std::string_view kind, const auto& asset) {
+        if (!asset) {
+            return;
+        }
+        for (const auto& config : asset->dict.Values()) {
+            // Written so that NaN fails too; a tick of 0 seconds would pay on every frame.
+            if (!(config->DurationValue() > 0.0f)) {
+                Report(std::string(kind) + " \"" + config->configId + "\" has the tick length " +
+                       std::to_string(config->DurationValue()) + "; a tick must last more than 0 seconds");
+            }
+        }
+    };
+    check("station", data.stations);
+    check("forge", data.forges);
 }
 
 void ConfigDataValidator::CheckStationCards() {

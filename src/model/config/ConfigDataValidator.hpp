@@ -53,6 +53,8 @@ private:
     [[nodiscard]] std::vector<Placement> PlacementsOf(const LevelVO& level) const;
     /// Nothing when the placement's template is not found.
     [[nodiscard]] std::optional<std::vector<Vector2Int>> CoveredNodes(const Placement& placement) const;
+    void CheckEarningStations(const LevelVO& level);
+    void CheckTickLengths();
     void CheckStationCards();
     void CheckForgeCards();
     void CheckGifts();

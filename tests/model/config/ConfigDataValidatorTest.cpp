@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -275,6 +276,28 @@ std::vector<BrokenCase> BrokenCases() {
          "station level multiplier row 0 is for game level 5, which does not exist", 1},
         {"asset not loaded", [](ConfigDataSet& data) { data.gates = nullptr; },
          "the asset \"Data/ConfigData/CD_GateDataList\" did not load", 1},
+        {"station tick of 0 seconds",
+         [](ConfigDataSet& data) { data.stations->dict.Find("station_science_common")->SetDurationValue(0.0f); },
+         "station \"station_science_common\" has the tick length 0.000000; a tick must last more than 0 seconds", 1},
+        {"forge tick that is not a number",
+         [](ConfigDataSet& data) {
+             data.forges->dict.Values()[0]->SetDurationValue(std::numeric_limits<float>::quiet_NaN());
+         },
+         "forge \"forge_stone\" has the tick length nan; a tick must last more than 0 seconds", 1},
+        {"placed Food station",
+         [](ConfigDataSet& data) {
+             data.stations->dict.Find("station_production_common")->SetStationType(StationType::Food);
+         },
+         "level 0: station \"station_production_common\" at (0, 5) of station type 15 and card type 0 earns nothing "
+         "once mined",
+         kAnyCount},
+        {"placed Epic Production station",
+         [](ConfigDataSet& data) {
+             data.stations->dict.Find("station_production_common")->SetCardType(CardType::Epic);
+         },
+         "level 0: station \"station_production_common\" at (0, 5) of station type 5 and card type 2 earns nothing "
+         "once mined",
+         kAnyCount},
     };
 }
 
