@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -34,6 +35,8 @@ public:
     std::int32_t elixirReward = 0;
     std::shared_ptr<LevelCompleteIncomeReward> incomeReward;
     std::shared_ptr<LevelCompleteCardReward> cardReward;
+    /// The gold the level-end claim credited for the chest; empty until claimed. Run-time only, never saved.
+    std::optional<double> claimedGold;
 
     [[nodiscard]] nlohmann::json ToSavedJson() const;
     /// Throws `AssetFormatError` naming the member when the text does not have the saved form.
