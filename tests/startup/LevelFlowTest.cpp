@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Claims, ClaimTest,
                          [](const testing::TestParamInfo<ClaimCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LevelFlowTest, ASavedIndexNoSceneListsIsOneErrorAndLevelZeroLoads) {
-    saveStore->Save(SaveLoadStrings::LEVEL_DATA, R"({"current_game_level": 9999})");
+    ASSERT_TRUE(saveStore->Save(SaveLoadStrings::LEVEL_DATA, R"({"current_game_level": 9999})"));
     Launch();
 
     EXPECT_TRUE(log.Contains("LEVEL_DATA_CANNOT_BE_NULL => 9999"));

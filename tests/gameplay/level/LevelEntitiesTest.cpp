@@ -92,7 +92,7 @@ TEST_F(LevelEntitiesTest, DecorationKeepsItsKeysCaseAndSkipsAMissingNodeFloorsAr
     const auto& floors = Get<IEnvironmentListModel>()->GetGridFloorList();
     ASSERT_EQ(floors.size(), 1u);
     EXPECT_FLOAT_EQ(floors[0]->transform().Position().x, 1.0f);
-    EXPECT_FALSE(floors[0]->GetComponent<MVCView>()) << "a floor tile is no view";
+    EXPECT_FALSE(floors[0]->gameObject().GetComponent<MVCView>()) << "a floor tile is no view";
 }
 
 TEST_F(LevelEntitiesTest, ReloadKeepsIdsAndProgressAMinedOutRockStaysGone) {
@@ -104,7 +104,7 @@ TEST_F(LevelEntitiesTest, ReloadKeepsIdsAndProgressAMinedOutRockStaysGone) {
     for (const auto& view : ListedViews()) {
         Get<IPoolListModel>()->ReleasePoolItem(view);
     }
-    for (const std::shared_ptr<IEntityListModel> model : std::vector<std::shared_ptr<IEntityListModel>>{
+    for (const std::shared_ptr<IEntityListModel>& model : std::vector<std::shared_ptr<IEntityListModel>>{
              Get<IStationListModel>(), Get<IResourceListModel>(), Get<IGateListModel>(), Get<IForgeListModel>(),
              Get<IEnvironmentListModel>()}) {
         model->ResetAllEntities(0);

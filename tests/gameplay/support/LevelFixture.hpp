@@ -33,7 +33,9 @@ protected:
         GameplayFixture::SetUp();
         Get<IAssetBundleListModel>()->AddAssetBundleVO(bundle, AssetBundleType::StoneAge);
         Get<ILevelListModel>()->SetCurrentLevelSceneVO(0);
-        tables->Init(Get<ILevelListModel>()->GetCurrentLevelSceneVO());
+        const auto scene = Get<ILevelListModel>()->GetCurrentLevelSceneVO();
+        ASSERT_TRUE(scene) << LogLines();
+        tables->Init(scene);
     }
 
     void Load() const { Get<LevelSignals>()->Load.Dispatch(); }
@@ -41,6 +43,14 @@ protected:
     void Complete() const {
         Get<IPlayerModel>()->SetGameLevelIndex(1);
         Get<LevelSignals>()->Completed.Dispatch();
+    }
+
+    [[nodiscard]] std::string LogLines() const {
+        std::string lines;
+        for (const engine::LogEntry& entry : log.Entries()) {
+            lines += entry.Line() + "\n";
+        }
+        return lines;
     }
 
     template <typename TRecord>
@@ -63,10 +73,12 @@ protected:
     }
 
 private:
+    /// Rock members come along on every kind; the others ignore them.
     static std::string Layout(const std::string& configId, int x, int y) {
         return R"({"configId": ")" + configId + R"(", "level": 2, "nodeId": {"x": )" + std::to_string(x) +
                R"(, "y": )" + std::to_string(y) +
-               R"(}, "localEuler": {"x": 0, "y": 90, "z": 0}, "scale": {"x": 2, "y": 2, "z": 2}})";
+               R"(}, "localEuler": {"x": 0, "y": 90, "z": 0}, "scale": {"x": 2, "y": 2, "z": 2},
+               "elixirEarning": 0, "diamondEarning": 0, "chestReward": null})";
     }
     static std::string LevelZero() {
         return R"({"level": 0, "gridSize": {"x": 4, "y": 5},

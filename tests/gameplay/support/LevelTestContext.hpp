@@ -14,7 +14,11 @@
 namespace quarry::testing_gameplay {
 
 using PooledStationView = FakePooledView<FakeWorldView<EntityType::Station, IStationView>>;
-using PooledResourceView = FakePooledView<FakeWorldView<EntityType::Resource, IResourceView>>;
+/// A rock of normal stone.
+class PooledResourceView final : public FakePooledView<FakeWorldView<EntityType::Resource, IResourceView>> {
+public:
+    [[nodiscard]] quarry::ResourceType ResourceType() const override { return quarry::ResourceType::Normal; }
+};
 using PooledGateView = FakePooledView<FakeWorldView<EntityType::Gate, IGateView>>;
 using PooledForgeView = FakePooledView<FakeWorldView<EntityType::Forge, IForgeView>>;
 using PooledEnvironmentView = FakePooledView<FakeWorldView<EntityType::Environment, IEnvironmentView>>;
