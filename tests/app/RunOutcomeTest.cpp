@@ -20,6 +20,7 @@
 #include "engine/storage/SaveDatabase.hpp"
 #include "engine/storage/SaveStore.hpp"
 #include "engine/storage/SqliteConnection.hpp"
+#include "support/AwaitedContent.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/TempFolder.hpp"
 
@@ -75,6 +76,7 @@ std::vector<std::string> ProblemLines(const std::string& err) {
     std::vector<std::string> lines = LinesWith(err, "[ERROR]");
     const std::vector<std::string> warnings = LinesWith(err, "[WARN]");
     lines.insert(lines.end(), warnings.begin(), warnings.end());
+    std::erase_if(lines, [](const std::string& line) { return support::IsAwaitedContentLine(line); });
     return lines;
 }
 

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/AwaitedContent.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/FileBytes.hpp"
 #include "support/TempFolder.hpp"
@@ -13,10 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Lines of the level load's awaited content are not counted.
 int CountOf(const std::string& text, const std::string& part) {
     int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        count += line.find(part) != std::string::npos && !support::IsAwaitedContentLine(line) ? 1 : 0;
     }
     return count;
 }

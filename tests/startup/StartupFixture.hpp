@@ -28,6 +28,7 @@
 #include "startup/contexts/GameContext.hpp"
 #include "startup/contexts/LauncherContext.hpp"
 #include "startup/contexts/UIContext.hpp"
+#include "support/AwaitedContent.hpp"
 #include "support/TempFolder.hpp"
 #include "toolkit/ScopedRuntime.hpp"
 
@@ -82,19 +83,12 @@ protected:
         return ContextOf<quarry::LauncherContext>("LauncherRoot");
     }
 
-    /// The errors but those of a level load while no content bundle and no game screen is there: each entity
-    /// and screen the load asks for in vain is one line, as the game's fallback says.
+    /// The errors but those of a level load while no content bundle and no game screen ships.
     [[nodiscard]] std::size_t ErrorCount() const {
-        static const std::vector<std::string_view> kAwaitedContent{"No StoneAge bundle is registered", "no view of",
-                                                                   "Screen Mapping Not Found!", "Panel is null"};
-        std::size_t count = 0;
-        for (const engine::LogEntry& entry : log.Entries()) {
-            const bool isAwaited =
-                std::any_of(kAwaitedContent.begin(), kAwaitedContent.end(),
-                            [&entry](std::string_view start) { return entry.message.starts_with(start); });
-            count += entry.level == engine::LogLevel::Error && !isAwaited ? 1 : 0;
-        }
-        return count;
+        return static_cast<std::size_t>(
+            std::count_if(log.Entries().begin(), log.Entries().end(), [](const engine::LogEntry& entry) {
+                return entry.level == engine::LogLevel::Error && !support::IsAwaitedContentLine(entry.message);
+            }));
     }
 
     support::TempFolder folder;
