@@ -65,8 +65,8 @@ TEST_F(EntityPlacementTest, AViewWithoutAValueObjectLogsAndStaysOffTheGrid) {
 
     EXPECT_TRUE(Get<IGridModel>()->NodeEntityDataList().empty());
     EXPECT_EQ(StateAt({1, 1}), NodeState::Available);
-    EXPECT_TRUE(
-        log.HasLine(engine::LogLevel::Error, "EntityPlacement => no value object for view unlisted; not placed"));
+    EXPECT_TRUE(log.HasLine(engine::LogLevel::Error,
+                            "EntityPlacement => no value object for view unlisted on node (1, 1); not placed"));
 }
 
 TEST_F(EntityPlacementTest, NeighboursOfAnEntityAreBesideItsViewsStartNodeLeftRightUpDown) {
