@@ -20,6 +20,7 @@
 #include "engine/storage/SaveDatabase.hpp"
 #include "engine/storage/SaveStore.hpp"
 #include "engine/storage/SqliteConnection.hpp"
+#include "support/AwaitedContent.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/TempFolder.hpp"
 
@@ -79,6 +80,7 @@ std::vector<std::string> ProblemLines(const std::string& err) {
             lines.push_back(std::move(warning));
         }
     }
+    std::erase_if(lines, [](const std::string& line) { return support::IsAwaitedContentLine(line); });
     return lines;
 }
 

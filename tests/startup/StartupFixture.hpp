@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@
 #include "startup/contexts/GameContext.hpp"
 #include "startup/contexts/LauncherContext.hpp"
 #include "startup/contexts/UIContext.hpp"
+#include "support/AwaitedContent.hpp"
 #include "support/TempFolder.hpp"
 #include "toolkit/ScopedRuntime.hpp"
 
@@ -99,12 +101,18 @@ protected:
         return ContextOf<quarry::LauncherContext>("LauncherRoot");
     }
 
-    [[nodiscard]] std::size_t ErrorCount() const { return log.CountOf(engine::LogLevel::Error); }
-    /// Every error line, for a failure message.
+    /// The errors but those of a level load while no content bundle and no game screen ships.
+    [[nodiscard]] std::size_t ErrorCount() const {
+        return static_cast<std::size_t>(
+            std::count_if(log.Entries().begin(), log.Entries().end(), [](const engine::LogEntry& entry) {
+                return entry.level == engine::LogLevel::Error && !support::IsAwaitedContentLine(entry.message);
+            }));
+    }
+    /// Every error line counted, for a failure message.
     [[nodiscard]] std::string ErrorLines() const {
         std::string lines;
         for (const engine::LogEntry& entry : log.Entries()) {
-            if (entry.level == engine::LogLevel::Error) {
+            if (entry.level == engine::LogLevel::Error && !support::IsAwaitedContentLine(entry.message)) {
                 lines += entry.Line() + "\n";
             }
         }

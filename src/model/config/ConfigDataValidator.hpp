@@ -48,6 +48,7 @@ private:
     void CheckAgentLevels();
     void CheckLevelIndices();
     void CheckLevels();
+    void CheckOneLevelPerScene();
     /// Each level of each scene with its first row: the levels of one scene are laid out one after the other along y.
     void ForEachLevel(const std::function<void(const LevelVO&, std::int64_t)>& check) const;
     void CheckLevel(const LevelVO& level, std::int64_t firstRow);

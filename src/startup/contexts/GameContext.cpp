@@ -27,10 +27,16 @@
 #include "gameplay/grid/RemoveEntityNodeDataCommand.hpp"
 #include "gameplay/grid/SetNodesAsOccupiedCommand.hpp"
 #include "gameplay/grid/SetOccupiedNodesToAvailableCommand.hpp"
+#include "gameplay/level/ClearAllEntityListModelsCommand.hpp"
 #include "gameplay/level/InitNodeEntitiesCommand.hpp"
+#include "gameplay/level/LoadEntitiesRoutingCommand.hpp"
+#include "gameplay/level/LoadEnvironmentsCommand.hpp"
+#include "gameplay/level/SendAllEntitiesToPoolCommand.hpp"
+#include "gameplay/level/SendAllEnvironmentEntitiesToPoolCommand.hpp"
 #include "gameplay/mining/MiningCompletedRoutingCommand.hpp"
 #include "gameplay/mining/MiningRouterCommand.hpp"
 #include "gameplay/rewards/CreateResourceRewardsCommand.hpp"
+#include "gameplay/rewards/SendAllMiningRewardsToPoolCommand.hpp"
 #include "gameplay/rewards/TryToAutoCollectRewardCommand.hpp"
 #include "gameplay/selection/CheckNodeSelectorCommand.hpp"
 #include "gameplay/selection/DraggingSelectedEntityCommand.hpp"
@@ -99,30 +105,25 @@
 #include "startup/content/CheckNextLevelAssetBundleFromServerCommand.hpp"
 #include "startup/content/DownloadAssetBundlesCommand.hpp"
 #include "startup/contexts/PendingCommand.hpp"
+#include "startup/level/CheckLevelDataCommand.hpp"
+#include "startup/level/InitGameCommand.hpp"
+#include "startup/level/InitPoolCommand.hpp"
+#include "startup/level/LevelCompletedCommand.hpp"
+#include "startup/level/LoadNextLevelCommand.hpp"
+#include "startup/level/OpenGameScreensCommand.hpp"
+#include "startup/level/StartLevelCommand.hpp"
 #include "world/grid/GridMediator.hpp"
 #include "world/grid/GridView.hpp"
 #include "world/input/NodeSelectorMediator.hpp"
 #include "world/input/NodeSelectorView.hpp"
+#include "world/level/LevelManager.hpp"
+#include "world/level/LevelMediator.hpp"
 
 namespace quarry {
 
-// Commands of sequences still to be built; PendingCommand holds each one's place. A built command whose values
-// come from a position still held stays held too: the mining rewards' return takes the completed level's number
-// from the environment's return.
-class CheckLevelDataCommand;
-class InitPoolCommand;
-class LoadEntitiesRoutingCommand;
-class LoadEnvironmentsCommand;
-class OpenGameScreensCommand;
+// Commands of sequences still to be built; PendingCommand holds each one's place.
 class InitTutorialCommand;
-class StartLevelCommand;
-class LevelCompletedCommand;
 class CompletePreviousLevelTutorialCommand;
-class SendAllEnvironmentEntitiesToPoolCommand;
-class SendAllMiningRewardsToPoolCommand;
-template <typename TListModel>
-class SendAllEntitiesToPoolCommand;
-class ClearAllEntityListModelsCommand;
 
 void GameContext::mapBindings() {
     _rootObject->GetScene().GetEngine().GetClock().SetTargetFrameRate(kTargetFrameRate);
@@ -192,11 +193,12 @@ void GameContext::BindModels() {
 void GameContext::BindViewMediators() {
     // The other world views' rows come with their views, in their places around these.
     mediationBinder->Bind<GridView>().To<GridMediator>();
+    mediationBinder->Bind<LevelManager>().To<LevelMediator>();
     mediationBinder->Bind<NodeSelectorView>().To<NodeSelectorMediator>();
 }
 
 void GameContext::BindGameCommands() {
-    // `GameSignals.Init` comes with its command, first in this step.
+    commandBinder->Bind(_gameSignals->Init).To<InitGameCommand>();
     commandBinder->Bind(_gameSignals->InitEntityAssignments).To<InitEntityAssignmentsRoutingCommand>();
     commandBinder->Bind(_assetBundleSignals->DownloadAssetBundles).To<DownloadAssetBundlesCommand>();
 }
@@ -247,17 +249,17 @@ void GameContext::BindGridCommands() {
 
 void GameContext::BindLevelCommands() {
     commandBinder->Bind(_levelSignals->Load)
-        .To<PendingCommand<CheckLevelDataCommand>>()
-        .To<PendingCommand<InitPoolCommand>>()
+        .To<CheckLevelDataCommand>()
+        .To<InitPoolCommand>()
         .To<InitGridCommand>()
-        .To<PendingCommand<LoadEntitiesRoutingCommand>>()
-        .To<PendingCommand<LoadEnvironmentsCommand>>()
+        .To<LoadEntitiesRoutingCommand>()
+        .To<LoadEnvironmentsCommand>()
         .To<CreateResourceRewardsCommand>()
         .To<EnableGridSystemCommand>()
         .To<InitNodeEntitiesCommand>()
-        .To<PendingCommand<OpenGameScreensCommand>>()
+        .To<OpenGameScreensCommand>()
         .To<PendingCommand<InitTutorialCommand>>()
-        .To<PendingCommand<StartLevelCommand>>()
+        .To<StartLevelCommand>()
         .To<CheckNextLevelAssetBundleFromServerCommand>()
         .InSequence();
     commandBinder->Bind(_levelSignals->Stop)
@@ -265,18 +267,19 @@ void GameContext::BindLevelCommands() {
         .To<StopAllEarnableEntitiesCommand>()
         .InSequence();
     commandBinder->Bind(_levelSignals->Completed)
-        .To<PendingCommand<LevelCompletedCommand>>()
+        .To<LevelCompletedCommand>()
         .To<PendingCommand<CompletePreviousLevelTutorialCommand>>()
         .To<ClearPlayerEntityDataCommand>()
-        .To<PendingCommand<SendAllEnvironmentEntitiesToPoolCommand>>()
-        .To<PendingCommand<SendAllMiningRewardsToPoolCommand>>()
-        .To<PendingCommand<SendAllEntitiesToPoolCommand<IForgeListModel>>>()
-        .To<PendingCommand<SendAllEntitiesToPoolCommand<IStationListModel>>>()
-        .To<PendingCommand<SendAllEntitiesToPoolCommand<IAgentListModel>>>()
-        .To<PendingCommand<SendAllEntitiesToPoolCommand<IResourceListModel>>>()
-        .To<PendingCommand<SendAllEntitiesToPoolCommand<IGateListModel>>>()
-        .To<PendingCommand<ClearAllEntityListModelsCommand>>()
+        .To<SendAllEnvironmentEntitiesToPoolCommand>()
+        .To<SendAllMiningRewardsToPoolCommand>()
+        .To<SendAllEntitiesToPoolCommand<IForgeListModel>>()
+        .To<SendAllEntitiesToPoolCommand<IStationListModel>>()
+        .To<SendAllEntitiesToPoolCommand<IAgentListModel>>()
+        .To<SendAllEntitiesToPoolCommand<IResourceListModel>>()
+        .To<SendAllEntitiesToPoolCommand<IGateListModel>>()
+        .To<ClearAllEntityListModelsCommand>()
         .InSequence();
+    commandBinder->Bind(_levelSignals->LevelCompleteClaimButtonClicked).To<LoadNextLevelCommand>();
 }
 
 void GameContext::BindAssignableCommands() {
