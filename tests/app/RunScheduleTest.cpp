@@ -10,6 +10,7 @@
 
 #include "engine/log/CaptureLogSink.hpp"
 #include "engine/loop/Engine.hpp"
+#include "engine/loop/FramePhase.hpp"
 
 using quarry::FrameReference;
 using quarry::RunSchedule;
@@ -17,9 +18,19 @@ using testing::ElementsAre;
 
 namespace {
 
-/// An engine without a game: the level "starts" at the end of a chosen frame, as the game's level flow reports it.
+/// An engine without a game: the level "starts" during a chosen frame, before its end, as the game's level flow
+/// reports it.
 class RunScheduleTest : public testing::Test {
 protected:
+    RunScheduleTest() {
+        startHook = engine.AddFrameHook(engine::FramePhase::Animation, [this] {
+            if (levelStartsIn == engine.GetClock().FrameCount()) {
+                levelStartFrame = levelStartsIn;
+            }
+        });
+    }
+    ~RunScheduleTest() override { engine.RemoveFrameHook(startHook); }
+
     RunSchedule::DumpRequests StateDumps(std::vector<FrameReference> frames) {
         return {"state", std::move(frames), [this](std::int64_t frame) {
                     written.push_back(frame);
@@ -41,14 +52,12 @@ protected:
         while (ran < most && !engine.IsQuitRequested()) {
             engine.RunFrame(1.0f / 60);
             ++ran;
-            if (levelStartsIn == ran) {
-                levelStartFrame = ran;
-            }
         }
         return ran;
     }
 
     engine::Engine engine;
+    engine::ListenerId startHook = 0;
     std::optional<std::int64_t> levelStartsIn;
     std::optional<std::int64_t> levelStartFrame;
     std::vector<std::int64_t> written;
