@@ -129,7 +129,7 @@ const std::array kOutcomes{
                     s.options.isUnprivileged = true;
                 },
                 0, "save.db is write-protected: its saves are loaded, but progress made in this run will not be kept",
-                R"("KEPT_TEXT": "kept")"},
+                R"("KEPT_TEXT":"kept")"},
     OutcomeCase{"a data folder path too long for save.db",
                 [](RunSetup& s) {
                     for (int i = 0; i < 6; ++i) {
@@ -226,7 +226,7 @@ TEST_P(StopSignalTest, EndsAnUnlimitedPacedRunCleanlyWhileASecondRunIsTurnedAway
     const ChildOutcome outcome = first.Wait();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-    EXPECT_NE(outcome.out.find(R"("KEPT_TEXT": "kept")"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find(R"("KEPT_TEXT":"kept")"), std::string::npos) << outcome.out;
     const std::int64_t frames = FramesRun(outcome.err);
     EXPECT_GE(frames, 0) << outcome.err;
     // Paced frames stay near 60 a second; an unpaced loop runs thousands in that time.
