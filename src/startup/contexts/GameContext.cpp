@@ -60,6 +60,9 @@
 #include "startup/content/CheckNextLevelAssetBundleFromServerCommand.hpp"
 #include "startup/content/DownloadAssetBundlesCommand.hpp"
 #include "startup/contexts/PendingCommand.hpp"
+#include "world/rewards/ElixirCurrencyRewardMediator.hpp"
+#include "world/rewards/RewardCollectMediator.hpp"
+#include "world/rewards/SoftCurrencyRewardMediator.hpp"
 
 namespace quarry {
 
@@ -170,6 +173,9 @@ void GameContext::BindModels() {
 
 void GameContext::BindViewMediators() {
     // Each world view's row comes with its view: `mediationBinder->Bind<StationView>().To<StationMediator>();`
+    mediationBinder->Bind<SoftCurrencyRewardView>().To<SoftCurrencyRewardMediator>();
+    mediationBinder->Bind<ElixirRewardView>().To<ElixirCurrencyRewardMediator>();
+    mediationBinder->Bind<RewardCollectView>().To<RewardCollectMediator>();
 }
 
 void GameContext::BindGameCommands() {
