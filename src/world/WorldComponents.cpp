@@ -8,6 +8,9 @@
 #include "world/input/CameraSizeFitter.hpp"
 #include "world/input/NodeSelectorView.hpp"
 #include "world/level/LevelManager.hpp"
+#include "world/rewards/ElixirRewardView.hpp"
+#include "world/rewards/RewardCollectView.hpp"
+#include "world/rewards/SoftCurrencyRewardView.hpp"
 
 namespace quarry {
 
@@ -19,6 +22,9 @@ void WorldComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<CameraSizeFitter>("CameraSizeFitter");
     registry.Register<AutoRotate>("AutoRotate");
     registry.Register<NodeRenderer>("NodeRenderer");
+    registry.Register<SoftCurrencyRewardView>("SoftCurrencyRewardView");
+    registry.Register<ElixirRewardView>("ElixirRewardView");
+    registry.Register<RewardCollectView>("RewardCollectView");
 }
 
 }  // namespace quarry

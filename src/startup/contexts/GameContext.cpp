@@ -118,6 +118,9 @@
 #include "world/input/NodeSelectorView.hpp"
 #include "world/level/LevelManager.hpp"
 #include "world/level/LevelMediator.hpp"
+#include "world/rewards/ElixirCurrencyRewardMediator.hpp"
+#include "world/rewards/RewardCollectMediator.hpp"
+#include "world/rewards/SoftCurrencyRewardMediator.hpp"
 
 namespace quarry {
 
@@ -195,6 +198,10 @@ void GameContext::BindViewMediators() {
     mediationBinder->Bind<GridView>().To<GridMediator>();
     mediationBinder->Bind<LevelManager>().To<LevelMediator>();
     mediationBinder->Bind<NodeSelectorView>().To<NodeSelectorMediator>();
+    // Each world view's row comes with its view: `mediationBinder->Bind<StationView>().To<StationMediator>();`
+    mediationBinder->Bind<SoftCurrencyRewardView>().To<SoftCurrencyRewardMediator>();
+    mediationBinder->Bind<ElixirRewardView>().To<ElixirCurrencyRewardMediator>();
+    mediationBinder->Bind<RewardCollectView>().To<RewardCollectMediator>();
 }
 
 void GameContext::BindGameCommands() {
