@@ -198,7 +198,6 @@ void GameContext::BindViewMediators() {
     mediationBinder->Bind<GridView>().To<GridMediator>();
     mediationBinder->Bind<LevelManager>().To<LevelMediator>();
     mediationBinder->Bind<NodeSelectorView>().To<NodeSelectorMediator>();
-    // Each world view's row comes with its view: `mediationBinder->Bind<StationView>().To<StationMediator>();`
     mediationBinder->Bind<SoftCurrencyRewardView>().To<SoftCurrencyRewardMediator>();
     mediationBinder->Bind<ElixirRewardView>().To<ElixirCurrencyRewardMediator>();
     mediationBinder->Bind<RewardCollectView>().To<RewardCollectMediator>();
