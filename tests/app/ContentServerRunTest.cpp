@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/AwaitedContent.hpp"
 #include "support/BundleText.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/ContentServer.hpp"
@@ -16,11 +17,12 @@
 
 namespace {
 
+/// Lines of the level load's awaited content are not counted.
 std::size_t CountLinesWith(const std::string& text, std::string_view part) {
     std::size_t count = 0;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
-        count += line.find(part) != std::string::npos ? 1 : 0;
+        count += line.find(part) != std::string::npos && !support::IsAwaitedContentLine(line) ? 1 : 0;
     }
     return count;
 }
@@ -69,7 +71,8 @@ TEST_F(ContentServerRunTest, AServerNobodyAnswersLeavesTheGameOnItsSeeds) {
     const support::ChildOutcome outcome = Play(support::ContentServer::RefusedBaseUrl());
 
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
-    EXPECT_EQ(CountLinesWith(outcome.err, "[ERROR]"), 1u) << outcome.err;
-    EXPECT_EQ(CountLinesWith(outcome.err, "AssetBundleApiUtils => FETCH_ASSET_BUNDLES_ERROR => ConnectionError"), 1u);
+    // One refused fetch at launch, one more when the level's load asks about the next level's bundle.
+    EXPECT_EQ(CountLinesWith(outcome.err, "[ERROR]"), 2u) << outcome.err;
+    EXPECT_EQ(CountLinesWith(outcome.err, "AssetBundleApiUtils => FETCH_ASSET_BUNDLES_ERROR => ConnectionError"), 2u);
     EXPECT_EQ(VersionRecords(outcome).at("data_list").size(), 4u);
 }

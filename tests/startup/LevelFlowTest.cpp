@@ -51,9 +51,8 @@ protected:
             heard.push_back("ClearLayerPanel " + std::to_string(layer));
             screenLinesAtClear = ScreenMappingLines();
         }));
-        for (int frame = 0; frame < 5; ++frame) {
-            RunFrame();
-        }
+        RunUntilLaunched();
+        RunFrame();
     }
     void Hear(toolkit::Signal<>& signal, std::string name) {
         connections.push_back(signal.AddListener([this, name = std::move(name)] {
