@@ -74,7 +74,10 @@ void BM_SceneStartToFirstFrame(benchmark::State& state) {
                                 std::make_shared<engine::DeviceInfo>(),
                                 std::make_shared<engine::DebugConsole>(false)}
                 .BindInto(runtime.Get());
-            benchmark::DoNotOptimize(quarry::GameScene::Load(quarry::GameScene::kPath, registry));
+            if (quarry::GameScene::Load(quarry::GameScene::kPath, registry).empty()) {
+                state.SkipWithError("no scene: build the shipped folder first (target quarry_content)");
+                break;
+            }
             engine.RunFrame(kFrame);
         }
         allocations += AllocationCount() - before;

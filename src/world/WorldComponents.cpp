@@ -7,12 +7,14 @@
 #include "world/input/AutoRotate.hpp"
 #include "world/input/CameraSizeFitter.hpp"
 #include "world/input/NodeSelectorView.hpp"
+#include "world/level/LevelManager.hpp"
 
 namespace quarry {
 
 void WorldComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<GridView>("GridView");
     registry.Register<GridDrawer>("GridDrawer");
+    registry.Register<LevelManager>("LevelManager");
     registry.Register<NodeSelectorView>("NodeSelectorView");
     registry.Register<CameraSizeFitter>("CameraSizeFitter");
     registry.Register<AutoRotate>("AutoRotate");

@@ -63,8 +63,8 @@ const Names kHoldersAndModelsInCreationOrder{
     "EarnableSignals", "UpgradeableSignals", "CardSignals", "TutorialSignals", "AssetBundleSignals", "AnalyticsSignals",
     "ForgeSignals", "ResourceSignals", "StationSignals", "ScreenSignals", "EntityInfoUISignals", "IGameModel",
     "IPlayerModel", "ICardListModel", "ReportedCardIds", "IScreenModel", "IStationListModel", "IResourceListModel",
-    "IEnvironmentListModel", "IGateListModel", "IForgeListModel", "IGridModel", "ISelectedEntityModel",
-    "ILevelListModel", "IAssetBundleListModel", "IPoolListModel", "IAgentListModel", "IMiningListModel",
+    "IEnvironmentListModel", "IGateListModel", "IForgeListModel", "IAgentListModel", "IGridModel",
+    "ISelectedEntityModel", "ILevelListModel", "IAssetBundleListModel", "IPoolListModel", "IMiningListModel",
     "IStationCharacterModel", "ISpinWheelListModel",
     // The UI context adds the screen binder and its own holder; the launcher its holder and the options model.
     "IMVCScreenBinder", "UISignals", "LauncherSignals", "DebugOptionsModel"};

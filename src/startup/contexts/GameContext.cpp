@@ -11,6 +11,12 @@
 #include "gameplay/grid/RemoveEntityNodeDataCommand.hpp"
 #include "gameplay/grid/SetNodesAsOccupiedCommand.hpp"
 #include "gameplay/grid/SetOccupiedNodesToAvailableCommand.hpp"
+#include "gameplay/level/ClearAllEntityListModelsCommand.hpp"
+#include "gameplay/level/InitNodeEntitiesCommand.hpp"
+#include "gameplay/level/LoadEntitiesRoutingCommand.hpp"
+#include "gameplay/level/LoadEnvironmentsCommand.hpp"
+#include "gameplay/level/SendAllEntitiesToPoolCommand.hpp"
+#include "gameplay/level/SendAllEnvironmentEntitiesToPoolCommand.hpp"
 #include "model/bundles/AssetBundleListModel.hpp"
 #include "model/commands/AddCardsCommand.hpp"
 #include "model/commands/AddDiamondCurrencyCommand.hpp"
@@ -56,27 +62,26 @@
 #include "model/signals/TutorialSignals.hpp"
 #include "model/signals/UpgradeableSignals.hpp"
 #include "startup/contexts/PendingCommand.hpp"
+#include "startup/level/CheckLevelDataCommand.hpp"
+#include "startup/level/InitGameCommand.hpp"
+#include "startup/level/InitPoolCommand.hpp"
+#include "startup/level/LevelCompletedCommand.hpp"
+#include "startup/level/LoadNextLevelCommand.hpp"
+#include "startup/level/OpenGameScreensCommand.hpp"
+#include "startup/level/StartLevelCommand.hpp"
+#include "world/grid/GridMediator.hpp"
+#include "world/grid/GridView.hpp"
+#include "world/level/LevelManager.hpp"
+#include "world/level/LevelMediator.hpp"
 
 namespace quarry {
 
 // Commands of sequences still to be built; PendingCommand holds each one's place.
-class CheckLevelDataCommand;
-class InitPoolCommand;
-class LoadEntitiesRoutingCommand;
-class LoadEnvironmentsCommand;
 class CreateResourceRewardsCommand;
-class InitNodeEntitiesCommand;
-class OpenGameScreensCommand;
 class InitTutorialCommand;
-class StartLevelCommand;
 class CheckNextLevelAssetBundleFromServerCommand;
-class LevelCompletedCommand;
 class CompletePreviousLevelTutorialCommand;
-class SendAllEnvironmentEntitiesToPoolCommand;
 class SendAllMiningRewardsToPoolCommand;
-template <typename TListModel>
-class SendAllEntitiesToPoolCommand;
-class ClearAllEntityListModelsCommand;
 class UnAssignAllEntitiesCommand;
 class StopAllEarnableEntitiesCommand;
 class TryToAutoAssignCardToForge;
@@ -153,13 +158,12 @@ void GameContext::BindModels() {
     (void)BindingExtension::BindCrossContextSingletonSafely<IEnvironmentListModel, EnvironmentListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IGateListModel, GateListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IForgeListModel, ForgeListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IAgentListModel, AgentListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IGridModel, GridModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ISelectedEntityModel, SelectedEntityModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ILevelListModel, LevelListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IAssetBundleListModel, AssetBundleListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IPoolListModel, PoolListModel>(binder);
-    // After the pool, whose views it returns: a model is made and injected when its row binds it.
-    (void)BindingExtension::BindCrossContextSingletonSafely<IAgentListModel, AgentListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IMiningListModel, MiningListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IStationCharacterModel, StationCharacterModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ISpinWheelListModel, SpinWheelListModel>(binder);
@@ -167,11 +171,13 @@ void GameContext::BindModels() {
 
 void GameContext::BindViewMediators() {
     // Each world view's row comes with its view: `mediationBinder->Bind<StationView>().To<StationMediator>();`
+    mediationBinder->Bind<GridView>().To<GridMediator>();
+    mediationBinder->Bind<LevelManager>().To<LevelMediator>();
 }
 
 void GameContext::BindGameCommands() {
-    // `GameSignals.Init`, `InitEntityAssignments` and `AssetBundleSignals.DownloadAssetBundles` come with their
-    // commands.
+    commandBinder->Bind(_gameSignals->Init).To<InitGameCommand>();
+    // `InitEntityAssignments` and `AssetBundleSignals.DownloadAssetBundles` come with their commands.
 }
 
 void GameContext::BindPlayerCommands() {
@@ -222,17 +228,17 @@ void GameContext::BindGridCommands() {
 
 void GameContext::BindLevelCommands() {
     commandBinder->Bind(_levelSignals->Load)
-        .To<PendingCommand<CheckLevelDataCommand>>()
-        .To<PendingCommand<InitPoolCommand>>()
+        .To<CheckLevelDataCommand>()
+        .To<InitPoolCommand>()
         .To<InitGridCommand>()
-        .To<PendingCommand<LoadEntitiesRoutingCommand>>()
-        .To<PendingCommand<LoadEnvironmentsCommand>>()
+        .To<LoadEntitiesRoutingCommand>()
+        .To<LoadEnvironmentsCommand>()
         .To<PendingCommand<CreateResourceRewardsCommand>>()
         .To<EnableGridSystemCommand>()
-        .To<PendingCommand<InitNodeEntitiesCommand>>()
-        .To<PendingCommand<OpenGameScreensCommand>>()
+        .To<InitNodeEntitiesCommand>()
+        .To<OpenGameScreensCommand>()
         .To<PendingCommand<InitTutorialCommand>>()
-        .To<PendingCommand<StartLevelCommand>>()
+        .To<StartLevelCommand>()
         .To<PendingCommand<CheckNextLevelAssetBundleFromServerCommand>>()
         .InSequence();
     commandBinder->Bind(_levelSignals->Stop)
@@ -240,18 +246,19 @@ void GameContext::BindLevelCommands() {
         .To<PendingCommand<StopAllEarnableEntitiesCommand>>()
         .InSequence();
     commandBinder->Bind(_levelSignals->Completed)
-        .To<PendingCommand<LevelCompletedCommand>>()
+        .To<LevelCompletedCommand>()
         .To<PendingCommand<CompletePreviousLevelTutorialCommand>>()
         .To<ClearPlayerEntityDataCommand>()
-        .To<PendingCommand<SendAllEnvironmentEntitiesToPoolCommand>>()
+        .To<SendAllEnvironmentEntitiesToPoolCommand>()
         .To<PendingCommand<SendAllMiningRewardsToPoolCommand>>()
-        .To<PendingCommand<SendAllEntitiesToPoolCommand<IForgeListModel>>>()
-        .To<PendingCommand<SendAllEntitiesToPoolCommand<IStationListModel>>>()
-        .To<PendingCommand<SendAllEntitiesToPoolCommand<IAgentListModel>>>()
-        .To<PendingCommand<SendAllEntitiesToPoolCommand<IResourceListModel>>>()
-        .To<PendingCommand<SendAllEntitiesToPoolCommand<IGateListModel>>>()
-        .To<PendingCommand<ClearAllEntityListModelsCommand>>()
+        .To<SendAllEntitiesToPoolCommand<IForgeListModel>>()
+        .To<SendAllEntitiesToPoolCommand<IStationListModel>>()
+        .To<SendAllEntitiesToPoolCommand<IAgentListModel>>()
+        .To<SendAllEntitiesToPoolCommand<IResourceListModel>>()
+        .To<SendAllEntitiesToPoolCommand<IGateListModel>>()
+        .To<ClearAllEntityListModelsCommand>()
         .InSequence();
+    commandBinder->Bind(_levelSignals->LevelCompleteClaimButtonClicked).To<LoadNextLevelCommand>();
 }
 
 void GameContext::BindAssignableCommands() {
@@ -261,7 +268,7 @@ void GameContext::BindAssignableCommands() {
 void GameContext::BindAgentCommands() {
     commandBinder->Bind(_agentSignals->Create)
         .To<PendingCommand<CreateAgentCommand>>()
-        .To<PendingCommand<InitNodeEntitiesCommand>>()
+        .To<InitNodeEntitiesCommand>()
         .InSequence();
 }
 
