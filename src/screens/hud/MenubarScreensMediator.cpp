@@ -3,11 +3,11 @@
 #include "gameplay/agents/CalculateAgentCostFunction.hpp"
 #include "gameplay/agents/GetAvailableSlotFunction.hpp"
 #include "gameplay/mining/CheckMiningCompleteChestRewardFunction.hpp"
+#include "model/ModelFwd.hpp"
 #include "model/config/MiningCompleteChestReward.hpp"
 #include "model/grid/Node.hpp"
 #include "model/lists/MiningDataContainer.hpp"
 #include "model/runtime/GateRuntimeVO.hpp"
-#include "model/ModelFwd.hpp"
 #include "model/utils/LogUtils.hpp"
 #include "toolkit/Injector.hpp"
 
