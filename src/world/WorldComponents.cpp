@@ -4,6 +4,7 @@
 #include "world/debug/GridDrawer.hpp"
 #include "world/debug/NodeRenderer.hpp"
 #include "world/grid/GridView.hpp"
+#include "world/indicators/GridNodeIndicatorView.hpp"
 #include "world/input/AutoRotate.hpp"
 #include "world/input/CameraSizeFitter.hpp"
 #include "world/input/NodeSelectorView.hpp"
@@ -17,6 +18,11 @@ void WorldComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<CameraSizeFitter>("CameraSizeFitter");
     registry.Register<AutoRotate>("AutoRotate");
     registry.Register<NodeRenderer>("NodeRenderer");
+    registry.Register<GridNodeIndicatorView>("GridNodeIndicatorView");
+    registry.Register<AvailableMiningNodeIndicator>("AvailableMiningNodeIndicator");
+    registry.Register<MergeableIndicator>("MergeableIndicator");
+    registry.Register<MergedIndicator>("MergedIndicator");
+    registry.Register<SelectedEntityTargetNodeIndicator>("SelectedEntityTargetNodeIndicator");
 }
 
 }  // namespace quarry
