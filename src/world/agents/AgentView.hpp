@@ -64,6 +64,9 @@ public:
     [[nodiscard]] const std::shared_ptr<AgentAnimatorEventsTransmitter>& Transmitter() const {
         return agentAnimatorEventsTransmitter;
     }
+    void SetTransmitter(std::shared_ptr<AgentAnimatorEventsTransmitter> transmitter) {
+        agentAnimatorEventsTransmitter = std::move(transmitter);
+    }
     /// Reads "_animator" and "agentAnimatorEventsTransmitter", paths to the model's object, besides the entity's.
     void ReadFields(const engine::TemplateFields& fields);
 
