@@ -1,6 +1,8 @@
 #include "world/WorldComponents.hpp"
 
 #include "engine/resources/ComponentRegistry.hpp"
+#include "world/agents/AgentBubbleSparksVFXItem.hpp"
+#include "world/agents/AgentView.hpp"
 #include "world/debug/GridDrawer.hpp"
 #include "world/debug/NodeRenderer.hpp"
 #include "world/grid/GridView.hpp"
@@ -23,6 +25,9 @@ void WorldComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<MergeableIndicator>("MergeableIndicator");
     registry.Register<MergedIndicator>("MergedIndicator");
     registry.Register<SelectedEntityTargetNodeIndicator>("SelectedEntityTargetNodeIndicator");
+    registry.Register<AgentView>("AgentView");
+    registry.Register<AgentAnimatorEventsTransmitter>("AgentAnimatorEventsTransmitter");
+    registry.Register<AgentBubbleSparksVFXItem>("AgentBubbleSparksVFXItem");
 }
 
 }  // namespace quarry
