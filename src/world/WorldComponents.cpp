@@ -2,6 +2,7 @@
 
 #include "engine/resources/ComponentRegistry.hpp"
 #include "world/agents/AgentBubbleSparksVFXItem.hpp"
+#include "world/agents/AgentBubbleView.hpp"
 #include "world/agents/AgentView.hpp"
 #include "world/debug/GridDrawer.hpp"
 #include "world/debug/NodeRenderer.hpp"
@@ -28,6 +29,7 @@ void WorldComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<AgentView>("AgentView");
     registry.Register<AgentAnimatorEventsTransmitter>("AgentAnimatorEventsTransmitter");
     registry.Register<AgentBubbleSparksVFXItem>("AgentBubbleSparksVFXItem");
+    registry.Register<AgentBubbleView>("AgentBubbleView");
 }
 
 }  // namespace quarry
