@@ -7,6 +7,9 @@
 #include "engine/resources/ComponentRegistry.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "model/bundles/AssetBundleListModel.hpp"
+#include "model/lists/ForgeListModel.hpp"
+#include "model/lists/ResourceListModel.hpp"
+#include "model/lists/StationListModel.hpp"
 #include "model/signals/AssetBundleSignals.hpp"
 #include "model/signals/LevelSignals.hpp"
 #include "model/support/InMemoryAssetBundle.hpp"
@@ -38,6 +41,10 @@ protected:
         context.Bind<LevelSignals>().ToValue(levelSignals);
         context.Bind<AssetBundleSignals>().ToValue(bundleSignals);
         context.Bind<IAssetBundleListModel>().ToValue(bundles);
+        // The runtime-id lookup asks every entity list; kinds without entities here get empty lists.
+        context.Bind<IStationListModel>().ToValue(Make<StationListModel>());
+        context.Bind<IResourceListModel>().ToValue(Make<ResourceListModel>());
+        context.Bind<IForgeListModel>().ToValue(Make<ForgeListModel>());
         Mediation().Bind<GridNodeIndicatorView>().To<GridNodeIndicatorMediator>();
         indicators = root->GetGameObject().CreateChild("Indicators")->AddComponent<GridNodeIndicatorView>();
     }
