@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/ExitCode.hpp"
+#include "app/LevelStartWatch.hpp"
 #include "app/StandardStreams.hpp"
 #include "app/StateFile.hpp"
 #include "app/StopSignals.hpp"
@@ -42,6 +43,8 @@
 #include "startup/GameScene.hpp"
 #include "startup/GameSources.hpp"
 #include "startup/StartupComponents.hpp"
+#include "startup/content/ContentServerSetting.hpp"
+#include "startup/content/ContentServices.hpp"
 #include "toolkit/ScopedRuntime.hpp"
 
 namespace quarry {
@@ -117,11 +120,11 @@ int Application::RunWithStores() {
             return code;
         }
     }
-    const bool isEveryPictureWritten = RunEngine(save, preferences);
-    if (options.dumpState && !DumpState(*save, *preferences)) {
+    const int runCode = RunEngine(save, preferences);
+    if (options.dumpState && runCode != kExitOutputNotWritten && !DumpState(exitStamp, *save, *preferences)) {
         return kExitOutputNotWritten;
     }
-    return isEveryPictureWritten ? kExitOk : kExitOutputNotWritten;
+    return runCode;
 }
 
 int Application::ImportState(engine::SaveStore& save, engine::PreferencesStore& preferences) const {
@@ -154,8 +157,8 @@ int Application::ImportState(engine::SaveStore& save, engine::PreferencesStore& 
     return batch.Commit() ? kExitOk : kExitBadDataFolder;
 }
 
-bool Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
-                            const std::shared_ptr<engine::PreferencesStore>& preferences) {
+int Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
+                           const std::shared_ptr<engine::PreferencesStore>& preferences) {
     engine::EngineSettings settings;
     settings.seed = options.seed;
     settings.steppedClocks = true;
@@ -180,14 +183,22 @@ bool Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
                 engine.SharedGuids(),
                 std::make_shared<engine::DeviceInfo>(),
                 std::make_shared<engine::DebugConsole>(options.debugConsole),
-                engine.SharedAnalytics()}
+                engine.SharedAnalytics(),
+                std::make_shared<ContentServices>(engine, std::make_shared<const engine::Files>(files), webClient,
+                                                  engine::ComponentRegistry::Shared()),
+                std::make_shared<ContentServerSetting>(options.contentServer)}
         .BindInto(runtime.Get());
     // The shared registry lives as long as the process, so the game's types go into it once, however many runs.
     static const bool isRegistered = (StartupComponents::Register(engine::ComponentRegistry::Shared()), true);
     (void)isRegistered;
+    // Before the game's contexts, which then share its level signals.
+    const LevelStartWatch levelStart(runtime.Get(), engine.GetClock());
+    const auto levelStartFrame = [&levelStart] { return levelStart.StartFrame(); };
     if (inputScript) {
-        engine.GetInput().SetSource(inputScript->MakeSource(engine));
+        engine.GetInput().SetSource(inputScript->MakeSource(engine, levelStartFrame));
     }
+    RunSchedule schedule(engine, levelStartFrame, options.frames, FrameDumpRequests(engine, save, preferences),
+                         inputScript && inputScript->HasEventsFromLevelStart());
     if (options.windowSize) {
         engine.GetDisplay().SetPixelSize(options.windowSize->width, options.windowSize->height);
     }
@@ -196,14 +207,23 @@ bool Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
     if (!options.screenshot.empty()) {
         screenshots.emplace(engine, engine::ScreenshotPlan{options.screenshot,
                                                            {options.screenshotAt.begin(), options.screenshotAt.end()},
-                                                           options.frames});
+                                                           AbsoluteLastFrame()});
     }
     // Broken configuration is reported once, up front; the game still runs on the lookups' own fallbacks.
     ConfigDataValidator(ConfigDataSet::LoadAll()).Run();
     (void)GameScene::Load();
     const std::int64_t frames = window ? RunInWindow(engine, *window) : RunHeadless(engine);
     engine::Log::Info(kSender, "stopped after " + std::to_string(frames) + " frames");
-    return !screenshots || screenshots->AllWritten();
+    exitStamp = {engine.GetClock().FrameCount(), engine.WallClock().Now().ToText()};
+    switch (schedule.Finish()) {
+        case RunSchedule::Outcome::LevelNeverStarted:
+            return kExitLevelNeverStarted;
+        case RunSchedule::Outcome::DumpNotWritten:
+            return kExitOutputNotWritten;
+        case RunSchedule::Outcome::Ran:
+            break;
+    }
+    return !screenshots || screenshots->AllWritten() ? kExitOk : kExitOutputNotWritten;
 }
 
 std::filesystem::path Application::AnalyticsFilePath() const {
@@ -228,7 +248,7 @@ std::int64_t Application::RunInWindow(engine::Engine& engine, engine::GameWindow
     if (!options.frames) {
         engine::Log::Info(kSender, "running until the window is closed, or until stopped by Ctrl+C, SIGTERM or SIGHUP");
     }
-    return loop.Run(options.frames, StopSignals::StopRequested());
+    return loop.Run(AbsoluteLastFrame(), StopSignals::StopRequested());
 }
 
 std::int64_t Application::RunHeadless(engine::Engine& engine) const {
@@ -239,12 +259,29 @@ std::int64_t Application::RunHeadless(engine::Engine& engine) const {
                           "running until stopped, paced to 60 frames per second: press Ctrl+C, or send "
                           "SIGTERM or SIGHUP");
     }
-    return engine::HeadlessLoop::Run(engine, options.frames, options.realtime || isUnlimited,
+    return engine::HeadlessLoop::Run(engine, AbsoluteLastFrame(), options.realtime || isUnlimited,
                                      StopSignals::StopRequested());
 }
 
-bool Application::DumpState(const engine::SaveStore& save, const engine::PreferencesStore& preferences) const {
-    if (StandardStreams::WriteOut(StateFile::Dump(save, preferences) + "\n")) {
+std::vector<RunSchedule::DumpRequests> Application::FrameDumpRequests(
+    engine::Engine& engine, const std::shared_ptr<engine::SaveStore>& save,
+    const std::shared_ptr<engine::PreferencesStore>& preferences) const {
+    const auto writeState = [this, &engine, save, preferences](std::int64_t frame) {
+        return DumpState({frame, engine.WallClock().Now().ToText()}, *save, *preferences);
+    };
+    return {{"state", options.dumpStateAt, writeState}};
+}
+
+std::optional<std::int64_t> Application::AbsoluteLastFrame() const {
+    if (!options.frames || options.frames->IsFromLevelStart()) {
+        return std::nullopt;
+    }
+    return options.frames->Number();
+}
+
+bool Application::DumpState(const StateFile::Stamp& stamp, const engine::SaveStore& save,
+                            const engine::PreferencesStore& preferences) const {
+    if (StandardStreams::WriteOut(StateFile::Dump(stamp, save, preferences) + "\n")) {
         return true;
     }
     engine::Log::Error(kSender, std::string("cannot write the state dump to stdout: ") + std::strerror(errno));

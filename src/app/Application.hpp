@@ -4,9 +4,12 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/InputScript.hpp"
 #include "app/LaunchOptions.hpp"
+#include "app/RunSchedule.hpp"
+#include "app/StateFile.hpp"
 #include "engine/storage/Fwd.hpp"
 
 namespace engine {
@@ -32,21 +35,30 @@ private:
     int RunWithStores();
     /// Writes the state file into the stores, all of it or (on a bad file, a busy store or a stop signal) none.
     [[nodiscard]] int ImportState(engine::SaveStore& save, engine::PreferencesStore& preferences) const;
-    /// Runs the frames in a window, or headless when asked or when no window opens; false when a screenshot could
-    /// not be written.
+    /// Runs the frames in a window, or headless when asked or when no window opens; gives the exit code of the
+    /// run so far: a screenshot or a dump not written, a level that never started.
     /// The stores are given to the game as they are, and stay with the caller for the state dump.
-    [[nodiscard]] bool RunEngine(const std::shared_ptr<engine::SaveStore>& save,
-                                 const std::shared_ptr<engine::PreferencesStore>& preferences);
+    [[nodiscard]] int RunEngine(const std::shared_ptr<engine::SaveStore>& save,
+                                const std::shared_ptr<engine::PreferencesStore>& preferences);
     /// Nothing, after one warning line, when no window can open.
     /// --analytics-file, else the data folder's analytics.jsonl.
     [[nodiscard]] std::filesystem::path AnalyticsFilePath() const;
     [[nodiscard]] std::unique_ptr<engine::GameWindow> OpenWindow() const;
     std::int64_t RunInWindow(engine::Engine& engine, engine::GameWindow& window) const;
     std::int64_t RunHeadless(engine::Engine& engine) const;
-    [[nodiscard]] bool DumpState(const engine::SaveStore& save, const engine::PreferencesStore& preferences) const;
+    /// The state dumps asked for at chosen frames, written at the end of their frames.
+    [[nodiscard]] std::vector<RunSchedule::DumpRequests> FrameDumpRequests(
+        engine::Engine& engine, const std::shared_ptr<engine::SaveStore>& save,
+        const std::shared_ptr<engine::PreferencesStore>& preferences) const;
+    /// The last frame when it is an absolute one.
+    [[nodiscard]] std::optional<std::int64_t> AbsoluteLastFrame() const;
+    [[nodiscard]] bool DumpState(const StateFile::Stamp& stamp, const engine::SaveStore& save,
+                                 const engine::PreferencesStore& preferences) const;
 
     LaunchOptions options;
     std::optional<InputScript> inputScript;
+    /// The last frame and the wall clock then, for the exit dump.
+    StateFile::Stamp exitStamp;
 };
 
 }  // namespace quarry

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "app/ExitCode.hpp"
+#include "app/FrameReference.hpp"
 #include "app/WallClockSetting.hpp"
 #include "app/WholeNumber.hpp"
 #include "app/WindowSizeSetting.hpp"
 #include "engine/platform/DeviceInfo.hpp"
 #include "engine/time/SystemWallClock.hpp"
+#include "startup/content/ContentServerSetting.hpp"
 
 namespace quarry {
 
@@ -48,9 +50,42 @@ CLI::Option* AddWholeNumbers(CLI::App& app, const std::string& name, std::vector
     return app.add_option_function<std::vector<std::string>>(name, read, description)->type_name("N");
 }
 
+/// A frame option, absolute or counted from the first level start; repeatable when `target` is a list.
+CLI::Option* AddFrames(CLI::App& app, const std::string& name, std::vector<FrameReference>& target,
+                       const std::string& description) {
+    const auto read = [&target, name](const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) {
+            const std::optional<FrameReference> frame = FrameReference::Parse(text);
+            if (!frame) {
+                throw CLI::ValidationError(name, FrameReference::Expectation(text));
+            }
+            target.push_back(*frame);
+        }
+    };
+    return app.add_option_function<std::vector<std::string>>(name, read, description)->type_name("F");
+}
+
+CLI::Option* AddFrame(CLI::App& app, const std::string& name, std::optional<FrameReference>& target,
+                      const std::string& description) {
+    const auto read = [&target, name](const std::string& text) {
+        target = FrameReference::Parse(text);
+        if (!target) {
+            throw CLI::ValidationError(name, FrameReference::Expectation(text));
+        }
+    };
+    return app.add_option_function<std::string>(name, read, description)->type_name("F");
+}
+
 std::string CheckWallClock(const std::string& text) {
     const bool isValid = WallClockSetting::Resolve(text, engine::SystemWallClock().Now()).has_value();
     return isValid ? std::string() : WallClockSetting::Expectation(text);
+}
+
+std::string CheckContentServer(const std::string& text) {
+    return ContentServerSetting::Parse(text)
+               ? std::string()
+               : "expected http:// or https://, a host and an optional port, such as http://127.0.0.1:8080, got \"" +
+                     text + "\"";
 }
 
 std::string CheckWindowSize(const std::string& text) {
@@ -76,8 +111,9 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     CLI::App app{"Quarry: an idle mining game", "quarry"};
     app.set_version_flag("--version", engine::DeviceInfo().ApplicationVersion());
     app.add_flag("--headless", options.headless, "Run without a window: fixed frames of 1/60 s");
-    AddWholeNumber(app, "--frames", options.frames, std::int64_t{1}, std::numeric_limits<std::int64_t>::max(),
-                   "Stop after N frames, run as fast as possible (without it: run until stopped, paced to real time)");
+    AddFrame(app, "--frames", options.frames,
+             "Stop after frame F (N, or L+N counted from the frame the first level started in), run as fast as "
+             "possible (without it: run until stopped, paced to real time)");
     app.add_flag("--realtime", options.realtime, "Pace headless frames to 60 per second");
     app.add_flag("--grid-overlay", options.gridOverlay,
                  "Draw the grid's nodes over the world: covered red, free slots yellow, the rest as wire boxes");
@@ -91,6 +127,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
         ->check(CheckWallClock);
 
     app.add_flag("--dump-state", options.dumpState, "Print every saved text and preference as JSON at exit");
+    AddFrames(app, "--dump-state-at", options.dumpStateAt,
+              "Also print them at the end of frame F (N or L+N), as one JSON line (repeatable)");
     app.add_option("--import-state", options.importState,
                    "Load a file of the --dump-state form into the stores before start-up")
         ->check(CLI::ExistingFile);
@@ -101,6 +139,13 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
            "Size of the window, and of the display in a headless run, in pixels (default: 540x960 for the window)")
         ->type_name("WxH")
         ->check(CheckWindowSize);
+    app.add_option_function<std::string>(
+           "--content-server",
+           [&options](const std::string& text) { options.contentServer = *ContentServerSetting::Parse(text); },
+           "Base address of the content server, such as http://127.0.0.1:8080 (default: none, play on the shipped "
+           "and cached bundles)")
+        ->type_name("URL")
+        ->check(CheckContentServer);
     app.add_option("--analytics-file", options.analyticsFile,
                    "Append analytics events to FILE, one JSON line each (default: analytics.jsonl in the data folder)")
         ->type_name("FILE");

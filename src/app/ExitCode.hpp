@@ -9,8 +9,10 @@ enum ExitCode : int {
     /// The data folder cannot be used: it cannot be made or written, another Quarry holds it, save.db stayed busy or
     /// its path is too long.
     kExitBadDataFolder = 3,
-    /// The state dump could not be written (a full disk, a closed stdout).
+    /// A dump or a screenshot could not be written (a full disk, a closed stdout).
     kExitOutputNotWritten = 4,
+    /// The run counted frames from the level start, and no level started (after --frames, or after 36,000 frames).
+    kExitLevelNeverStarted = 5,
 };
 
 /// A run stopped by a signal before the game started ends as the shell reports a process the signal ended.

@@ -12,7 +12,6 @@
 
 #include "engine/camera/Camera.hpp"
 #include "engine/camera/Display.hpp"
-#include "engine/input/ScriptedInputSource.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/loop/Engine.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -41,6 +40,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The frame of the last event read of each kind: absolute frames and frames from the level start are each in
+/// order, and the two only meet once the level starts.
+struct LastFrames {
+    std::optional<FrameReference> absolute;
+    std::optional<FrameReference> fromLevelStart;
+};
+
 /// Reads one entry of the list; the members it has read are crossed off, so that the rest can be refused.
 class EventReader {
 public:
@@ -50,9 +56,9 @@ public:
         }
     }
 
-    InputScriptEvent Read(std::int64_t previousFrame) {
+    InputScriptEvent Read(LastFrames& last) {
         InputScriptEvent event;
-        event.frame = ReadFrame(previousFrame);
+        event.frame = ReadFrame(last);
         event.kind = ReadKind();
         switch (event.kind) {
             case Kind::Press:
@@ -85,17 +91,23 @@ private:
         return &*found;
     }
 
-    std::int64_t ReadFrame(std::int64_t previousFrame) {
+    FrameReference ReadFrame(LastFrames& last) {
         const nlohmann::json* frame = Take("frame");
-        if (!frame || !frame->is_number_integer() || frame->get<std::int64_t>() < 1) {
-            Fail("needs a \"frame\": a whole number from 1");
+        std::optional<FrameReference> value;
+        if (frame && frame->is_number_integer() && frame->get<std::int64_t>() >= 1) {
+            value = FrameReference::Absolute(frame->get<std::int64_t>());
+        } else if (frame && frame->is_string()) {
+            value = FrameReference::Parse(frame->get<std::string>());
         }
-        const auto value = frame->get<std::int64_t>();
-        if (value < previousFrame) {
-            Fail("is at frame " + std::to_string(value) + ", before frame " + std::to_string(previousFrame) +
-                 " of the event before it");
+        if (!value) {
+            Fail("needs a \"frame\": a whole number from 1, or \"L+N\" counted from the first level start");
         }
-        return value;
+        std::optional<FrameReference>& previous = value->IsFromLevelStart() ? last.fromLevelStart : last.absolute;
+        if (previous && value->Number() < previous->Number()) {
+            Fail("is at frame " + value->ToText() + ", before frame " + previous->ToText() + " of the event before it");
+        }
+        previous = value;
+        return *value;
     }
 
     Kind ReadKind() {
@@ -161,14 +173,16 @@ std::vector<InputScriptEvent> ReadEvents(std::string_view text) {
         throw ScriptFault("is not a list of events");
     }
     std::vector<InputScriptEvent> events;
+    LastFrames last;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        events.push_back(EventReader(list[i], i + 1).Read(events.empty() ? 1 : events.back().frame));
+        events.push_back(EventReader(list[i], i + 1).Read(last));
     }
     return events;
 }
 
-void Skip(const InputScriptEvent& event, const std::string& why) {
-    engine::Log::Warning(kSender, "frame " + std::to_string(event.frame) + ": " + why + "; the event is skipped");
+void Skip(engine::Engine& engine, const std::string& why) {
+    engine::Log::Warning(
+        kSender, "frame " + std::to_string(engine.GetClock().FrameCount()) + ": " + why + "; the event is skipped");
 }
 
 std::optional<engine::Vector2> ScreenPointOf(engine::Engine& engine, const InputScriptEvent& event) {
@@ -177,7 +191,7 @@ std::optional<engine::Vector2> ScreenPointOf(engine::Engine& engine, const Input
     }
     const engine::Camera* camera = engine.GetDisplay().MainCamera();
     if (!camera) {
-        Skip(event, "no main camera sees the ground point");
+        Skip(engine, "no main camera sees the ground point");
         return std::nullopt;
     }
     const engine::Vector3 screen = camera->WorldToScreenPoint({event.point.x, 0.0f, event.point.y});
@@ -197,7 +211,8 @@ std::optional<engine::Vector2> ControlMiddle(engine::Engine& engine, const Input
     const engine::GameObject* control = FindObject(engine.GetScene(), event.control);
     const auto rect = control ? control->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect || !control->IsActiveInHierarchy()) {
-        Skip(event, "no active user-interface control at \"" + event.control + "\"");
+        engine::Log::Warning(kSender, "control \"" + event.control + "\" not shown at frame " +
+                                          std::to_string(engine.GetClock().FrameCount()) + "; the event is skipped");
         return std::nullopt;
     }
     return rect->ScreenCorners().Center();
@@ -248,13 +263,18 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     }
 }
 
-std::shared_ptr<engine::ScriptedInputSource> InputScript::MakeSource(engine::Engine& engine) const {
-    auto source = std::make_shared<engine::ScriptedInputSource>(engine.GetClock());
-    for (const InputScriptEvent& event : events) {
-        source->At(event.frame,
-                   [&engine, event](std::vector<engine::InputEvent>& produced) { Produce(engine, event, produced); });
-    }
-    return source;
+bool InputScript::HasEventsFromLevelStart() const {
+    return std::any_of(events.begin(), events.end(),
+                       [](const InputScriptEvent& event) { return event.frame.IsFromLevelStart(); });
+}
+
+std::shared_ptr<ScriptPlayer> InputScript::MakeSource(engine::Engine& engine,
+                                                      ScriptPlayer::LevelStartFrame levelStartFrame) const {
+    return std::make_shared<ScriptPlayer>(
+        events, engine.GetClock(), std::move(levelStartFrame),
+        [&engine](const InputScriptEvent& event, std::vector<engine::InputEvent>& produced) {
+            Produce(engine, event, produced);
+        });
 }
 
 }  // namespace quarry

@@ -7,18 +7,19 @@
 #include <vector>
 
 #include "app/InputScriptEvent.hpp"
+#include "app/ScriptPlayer.hpp"
 
 namespace engine {
 class Engine;
-class ScriptedInputSource;
 }  // namespace engine
 
 namespace quarry {
 
-/// A scripted input file (`--script FILE`): a JSON list of events, each due at a frame, in the order of their
-/// frames. Pointer events ("press", "move", "release") name a "screen" point [x, y] or a "ground" point [x, z];
-/// "click" names a "control" by its object path and presses and releases on the middle of its rectangle;
-/// "key" names a "key" (see `engine::KeyCodeFromName`).
+/// A scripted input file (`--script FILE`): a JSON list of events, each due at a frame: a whole number, or
+/// "L+N" counted from the frame the first level started in; each of the two kinds is in the order of its frames.
+/// Pointer events ("press", "move", "release") name a "screen" point [x, y] or a "ground" point [x, z]; "click" names a
+/// "control" by its object path and presses and releases on the middle of its rectangle; "key" names a "key" (see
+/// `engine::KeyCodeFromName`).
 class InputScript {
 public:
     /// Reads and checks the file; a file that cannot be read, is no JSON, has an unknown event or member, a frame
@@ -28,11 +29,13 @@ public:
     [[nodiscard]] static std::optional<InputScript> Parse(std::string_view text, std::string_view origin);
 
     [[nodiscard]] const std::vector<InputScriptEvent>& Events() const { return events; }
+    [[nodiscard]] bool HasEventsFromLevelStart() const;
 
     /// A source that plays the events at their frames in this engine. Ground points and controls are looked up
     /// in the frame they are due; one that cannot be (no main camera, no such active control) is skipped after a
     /// warning line.
-    [[nodiscard]] std::shared_ptr<engine::ScriptedInputSource> MakeSource(engine::Engine& engine) const;
+    [[nodiscard]] std::shared_ptr<ScriptPlayer> MakeSource(engine::Engine& engine,
+                                                           ScriptPlayer::LevelStartFrame levelStartFrame) const;
 
 private:
     explicit InputScript(std::vector<InputScriptEvent> events) : events(std::move(events)) {}

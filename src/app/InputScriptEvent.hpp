@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/FrameReference.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/math/Vector2.hpp"
 
@@ -15,8 +16,8 @@ struct InputScriptEvent {
     /// through the main camera in the frame it is due.
     enum class Space : std::uint8_t { Screen = 0, Ground = 1 };
 
-    /// Counted from the first frame of the run, which is frame 1.
-    std::int64_t frame = 1;
+    /// Counted from the first frame of the run, which is frame 1, or from the frame the first level started in.
+    FrameReference frame = FrameReference::Absolute(1);
     Kind kind = Kind::Press;
     Space space = Space::Screen;
     engine::Vector2 point{};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameReference.hpp"
 #include "engine/sdl/PixelSize.hpp"
 
 namespace quarry {
@@ -13,7 +14,8 @@ namespace quarry {
 /// What the command line asked for.
 struct LaunchOptions {
     bool headless = false;
-    std::optional<std::int64_t> frames;
+    /// The run's last frame: absolute, or counted from the first level start.
+    std::optional<FrameReference> frames;
     bool realtime = false;
     /// Draw the grid overlay (node boxes by state) over the world.
     bool gridOverlay = false;
@@ -25,6 +27,8 @@ struct LaunchOptions {
     std::string wallClock;
     /// Print both stores as JSON on stdout at exit.
     bool dumpState = false;
+    /// Frames at whose end both stores are printed too, each as one JSON line.
+    std::vector<FrameReference> dumpStateAt;
     /// A file of the --dump-state form loaded into both stores before start-up; empty for none.
     std::filesystem::path importState;
     /// A scripted input file played from the first frame; empty for none.
@@ -35,6 +39,8 @@ struct LaunchOptions {
     std::filesystem::path screenshot;
     /// Frames also written, each to the screenshot's name with its number added.
     std::vector<std::int64_t> screenshotAt;
+    /// The content server's base address without a trailing "/"; empty for none (no request is ever sent).
+    std::string contentServer;
     /// The JSON-lines file analytics events are appended to; empty for "analytics.jsonl" in the data folder.
     std::filesystem::path analyticsFile;
     /// The debug console's options panel is on.

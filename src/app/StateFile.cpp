@@ -76,11 +76,14 @@ bool ReadSection(const nlohmann::json& file, std::string_view name, std::vector<
 
 }  // namespace
 
-std::string StateFile::Dump(const engine::SaveStore& save, const engine::PreferencesStore& preferences) {
+std::string StateFile::Dump(const Stamp& stamp, const engine::SaveStore& save,
+                            const engine::PreferencesStore& preferences) {
     nlohmann::ordered_json file;
+    file["frame"] = stamp.frame;
+    file["wallClock"] = stamp.wallClock;
     file[std::string(kSaveSection)] = ToObject(save.Entries());
     file[std::string(kPreferencesSection)] = ToObject(preferences.Entries());
-    return file.dump(2);
+    return file.dump();
 }
 
 StateFile::ImportResult StateFile::Import(std::string_view text, engine::SaveStore& save,

@@ -6,6 +6,10 @@
 
 namespace quarry {
 
+std::string ToString(Vector2Int value) {
+    return "(" + std::to_string(value.x) + ", " + std::to_string(value.y) + ")";
+}
+
 void from_json(const nlohmann::json& json, Vector2Int& value) {
     ConfigJson::Read(json, "x", value.x);
     ConfigJson::Read(json, "y", value.y);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -13,6 +14,9 @@ struct Vector2Int {
 
     friend bool operator==(Vector2Int a, Vector2Int b) = default;
 };
+
+/// "(x, y)": the form every log line gives a node id or a grid size in.
+[[nodiscard]] std::string ToString(Vector2Int value);
 
 void from_json(const nlohmann::json& json, Vector2Int& value);
 void to_json(nlohmann::json& json, const Vector2Int& value);

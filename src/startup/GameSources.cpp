@@ -9,6 +9,8 @@
 #include "engine/storage/SaveStore.hpp"
 #include "engine/time/IWallClock.hpp"
 #include "model/player/SaveThrottle.hpp"
+#include "startup/content/ContentServerSetting.hpp"
+#include "startup/content/ContentServices.hpp"
 #include "toolkit/InjectionBinder.hpp"
 #include "toolkit/Runtime.hpp"
 
@@ -36,6 +38,8 @@ void GameSources::BindInto(toolkit::Runtime& runtime) const {
     BindIfGiven(binder, deviceInfo);
     BindIfGiven(binder, debugConsole);
     BindIfGiven(binder, analyticsClient);
+    BindIfGiven(binder, contentServices);
+    BindIfGiven(binder, contentServer);
 }
 
 }  // namespace quarry

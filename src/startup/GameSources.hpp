@@ -19,6 +19,8 @@ class Runtime;
 
 namespace quarry {
 
+class ContentServerSetting;
+class ContentServices;
 class SaveThrottle;
 
 /// The collaborators the game's models and commands are given, made once for the run by whoever hosts the game
@@ -34,6 +36,9 @@ struct GameSources {
     std::shared_ptr<engine::DebugConsole> debugConsole;
     /// The engine's client, which the analytics events go to.
     std::shared_ptr<engine::AnalyticsClient> analyticsClient;
+    /// The game's folders, web client and bundle loading, for content delivery.
+    std::shared_ptr<ContentServices> contentServices;
+    std::shared_ptr<ContentServerSetting> contentServer;
 
     /// Binds every source given as a value in the runtime's shared binder, before the scene loads. A source left
     /// empty stays unbound, so whatever needs it fails with the injector's typed error.

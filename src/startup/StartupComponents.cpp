@@ -7,12 +7,14 @@
 #include "startup/contexts/GameRoot.hpp"
 #include "startup/contexts/LauncherRoot.hpp"
 #include "startup/contexts/UIRoot.hpp"
+#include "world/WorldComponents.hpp"
 
 namespace quarry {
 
 void StartupComponents::Register(engine::ComponentRegistry& registry) {
     FrameworkComponents::Register(registry);
     ModelComponents::Register(registry);
+    WorldComponents::Register(registry);
     AnalyticsComponents::Register(registry);
     registry.Register<GameRoot>("GameRoot");
     registry.Register<UIRoot>("UIRoot");

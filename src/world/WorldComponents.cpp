@@ -11,12 +11,17 @@
 #include "world/input/AutoRotate.hpp"
 #include "world/input/CameraSizeFitter.hpp"
 #include "world/input/NodeSelectorView.hpp"
+#include "world/level/LevelManager.hpp"
+#include "world/rewards/ElixirRewardView.hpp"
+#include "world/rewards/RewardCollectView.hpp"
+#include "world/rewards/SoftCurrencyRewardView.hpp"
 
 namespace quarry {
 
 void WorldComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<GridView>("GridView");
     registry.Register<GridDrawer>("GridDrawer");
+    registry.Register<LevelManager>("LevelManager");
     registry.Register<NodeSelectorView>("NodeSelectorView");
     registry.Register<CameraSizeFitter>("CameraSizeFitter");
     registry.Register<AutoRotate>("AutoRotate");
@@ -30,6 +35,9 @@ void WorldComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<AgentAnimatorEventsTransmitter>("AgentAnimatorEventsTransmitter");
     registry.Register<AgentBubbleSparksVFXItem>("AgentBubbleSparksVFXItem");
     registry.Register<AgentBubbleView>("AgentBubbleView");
+    registry.Register<SoftCurrencyRewardView>("SoftCurrencyRewardView");
+    registry.Register<ElixirRewardView>("ElixirRewardView");
+    registry.Register<RewardCollectView>("RewardCollectView");
 }
 
 }  // namespace quarry

@@ -45,7 +45,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
                    "3",          "--screenshot-at", "120",          "--analytics-file", "events.jsonl"});
     ASSERT_TRUE(result.options);
     EXPECT_TRUE(result.options->headless);
-    EXPECT_EQ(result.options->frames, 600);
+    EXPECT_EQ(result.options->frames, quarry::FrameReference::Absolute(600));
     EXPECT_TRUE(result.options->realtime);
     EXPECT_EQ(result.options->dataDir, "/tmp/q");
     EXPECT_EQ(result.options->seed, 42u);
@@ -62,8 +62,12 @@ TEST(CommandLineTest, GridOverlayIsOffUnlessAsked) {
 }
 
 TEST(CommandLineTest, NumbersAtTheEdgesOfTheirRangesAreTaken) {
-    EXPECT_EQ(ParseArgs({"--frames", "1"}).options->frames, 1);
-    EXPECT_EQ(ParseArgs({"--frames", "9223372036854775807"}).options->frames, INT64_MAX);
+    EXPECT_EQ(ParseArgs({"--frames", "1"}).options->frames, quarry::FrameReference::Absolute(1));
+    EXPECT_EQ(ParseArgs({"--frames", "9223372036854775807"}).options->frames,
+              quarry::FrameReference::Absolute(INT64_MAX));
+    EXPECT_EQ(ParseArgs({"--frames", "L+0"}).options->frames, quarry::FrameReference::FromLevelStart(0));
+    EXPECT_EQ(ParseArgs({"--dump-state-at", "L+30", "--dump-state-at", "120"}).options->dumpStateAt,
+              (std::vector{quarry::FrameReference::FromLevelStart(30), quarry::FrameReference::Absolute(120)}));
     EXPECT_EQ(ParseArgs({"--seed", "0"}).options->seed, 0u);
     EXPECT_EQ(ParseArgs({"--seed", "18446744073709551615"}).options->seed, UINT64_MAX);
     EXPECT_EQ(ParseArgs({"--wall-clock", "+36525d"}).options->wallClock, "+36525d");
@@ -80,7 +84,12 @@ TEST(CommandLineTest, NumbersOutOfRangeAreRefusedWithCodeTwoAndSayWhatWasExpecte
         std::vector<const char*> args;
         std::string message;
     };
-    const std::string frames = "--frames: expected a whole number from 1 to 9223372036854775807, got ";
+    const std::string frames =
+        "--frames: expected a frame: a whole number from 1, or L+N counted from the frame the first level started "
+        "in, got ";
+    const std::string dumpStateAt =
+        "--dump-state-at: expected a frame: a whole number from 1, or L+N counted from the frame the first level "
+        "started in, got ";
     const std::string seed = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
     const std::string window =
         "--window: expected WIDTHxHEIGHT in pixels, each a whole number from 1 to 16384, such as 540x960, got ";
@@ -95,6 +104,9 @@ TEST(CommandLineTest, NumbersOutOfRangeAreRefusedWithCodeTwoAndSayWhatWasExpecte
         {{"--frames", "9223372036854775808"}, frames + R"("9223372036854775808")"},
         {{"--frames", "100000000000000000000"}, frames + R"("100000000000000000000")"},
         {{"--frames", "12 "}, frames + R"("12 ")"},
+        {{"--frames", "L-5"}, frames + R"("L-5")"},
+        {{"--dump-state-at", "L-5"}, dumpStateAt + R"("L-5")"},
+        {{"--dump-state-at", "0"}, dumpStateAt + R"("0")"},
         {{"--seed", "-1"}, seed + R"("-1")"},
         {{"--seed", "18446744073709551616"}, seed + R"("18446744073709551616")"},
         {{"--wall-clock", "+3153600000d"}, wallClock + R"("+3153600000d")"},
@@ -157,4 +169,31 @@ TEST(WallClockSettingTest, AnOffsetBeforeTheYearOneIsRefused) {
     const engine::LocalDateTime earlyNow{50, 6, 1, 0, 0, 0};
     EXPECT_FALSE(quarry::WallClockSetting::Resolve("-36500d", earlyNow));
     EXPECT_EQ(quarry::WallClockSetting::Resolve("-18000d", earlyNow), (engine::LocalDateTime{1, 2, 18, 0, 0, 0}));
+}
+
+TEST(CommandLineTest, ContentServerTakesAnHttpBaseAddressAndRefusesAnythingElseWithCodeTwo) {
+    EXPECT_EQ(ParseArgs({}).options->contentServer, "");
+    struct Case {
+        const char* given;
+        const char* kept;
+    };
+    constexpr std::array kTaken{Case{"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
+                                Case{"https://content.example.org/", "https://content.example.org"},
+                                Case{"http://[::1]:9000/", "http://[::1]:9000"}};
+    for (const Case& c : kTaken) {
+        SCOPED_TRACE(c.given);
+        const auto result = ParseArgs({"--content-server", c.given});
+        ASSERT_TRUE(result.options);
+        EXPECT_EQ(result.options->contentServer, c.kept);
+    }
+    constexpr std::array kRefused{"ftp://host",        "127.0.0.1:8080",   "http://",           "http://host:0",
+                                  "http://host:65536", "http://host/path", "http://host?x=1",   "http://u@host",
+                                  "http://ho st",      "http://host:80//", "file:///etc/passwd"};
+    for (const char* text : kRefused) {
+        SCOPED_TRACE(text);
+        const ErrorOutput errors;
+        const auto result = ParseArgs({"--content-server", text});
+        EXPECT_FALSE(result.options);
+        EXPECT_EQ(result.exitCode, quarry::kExitBadCommandLine);
+    }
 }

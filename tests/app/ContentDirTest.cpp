@@ -26,7 +26,7 @@ protected:
 
     bool RunLogs(quarry::LaunchOptions options, const char* text) {
         options.headless = true;
-        options.frames = 2;
+        options.frames = quarry::FrameReference::Absolute(2);
         options.dataDir = data.Path();
         const engine::CaptureLogSink log;
         quarry::Application(options).Run();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/AwaitedContent.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/TempFolder.hpp"
 
@@ -15,11 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Lines of the level load's awaited content are not counted.
 std::size_t CountLinesWith(const std::string& text, std::string_view part) {
     std::size_t count = 0;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
-        count += line.find(part) != std::string::npos ? 1 : 0;
+        count += line.find(part) != std::string::npos && !support::IsAwaitedContentLine(line) ? 1 : 0;
     }
     return count;
 }

@@ -51,6 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"frame_out_of_order",
                       R"([{"frame": 5, "event": "key", "key": "D"}, {"frame": 4, "event": "key", "key": "D"}])",
                       "event 2 is at frame 4, before frame 5 of the event before it"},
+        BadScriptCase{"level_frames_out_of_order",
+                      R"([{"frame": "L+5", "event": "key", "key": "D"}, {"frame": "L+4", "event": "key", "key": "D"}])",
+                      "event 2 is at frame L+4, before frame L+5 of the event before it"},
+        BadScriptCase{"frame_before_level_start", R"([{"frame": "L-5", "event": "key", "key": "D"}])",
+                      "event 1 needs a \"frame\""},
         BadScriptCase{"frame_zero", R"([{"frame": 0, "event": "key", "key": "D"}])", "event 1 needs a \"frame\""},
         BadScriptCase{"frame_not_whole", R"([{"frame": 1.5, "event": "key", "key": "D"}])",
                       "event 1 needs a \"frame\""},
@@ -83,11 +88,15 @@ public:
 
     std::int64_t Frame() { return engine.GetClock().FrameCount(); }
 
+    /// The frame the level starts in, as the game would report it; nothing while it has not started.
+    std::optional<std::int64_t> levelStartFrame;
+
     /// Plays the script for `frames` frames and writes down each frame's pointer, button and keys.
-    std::vector<std::string> Play(const char* text, int frames) {
+    /// `levelStartsIn` is the frame at whose end the level reports its start (after that frame's input).
+    std::vector<std::string> Play(const char* text, int frames, std::optional<std::int64_t> levelStartsIn = {}) {
         const auto script = quarry::InputScript::Parse(text, "play.json");
         EXPECT_TRUE(script);
-        engine.GetInput().SetSource(script->MakeSource(engine));
+        engine.GetInput().SetSource(script->MakeSource(engine, [this] { return levelStartFrame; }));
         std::vector<std::string> seen;
         for (int i = 0; i < frames; ++i) {
             engine.RunFrame(1.0f / 60);
@@ -98,6 +107,9 @@ public:
             line += input.PrimaryButtonWentUp() ? " up" : "";
             line += input.KeyWentDown(engine::KeyCode::D) ? " D" : "";
             seen.push_back(line);
+            if (levelStartsIn == Frame()) {
+                levelStartFrame = Frame();
+            }
         }
         return seen;
     }
@@ -123,6 +135,31 @@ TEST_F(InputScriptPlayTest, EveryKindOfEventHappensInItsFrame) {
     EXPECT_THAT(clicks, ElementsAre(6));
 }
 
+TEST_F(InputScriptPlayTest, EventsFromTheLevelStartJoinTheAbsoluteOnesInFrameOrder) {
+    const char* script = R"([
+        {"frame": "L+0", "event": "key", "key": "D"},
+        {"frame": "L+2", "event": "release", "screen": [10, 10]},
+        {"frame": 4, "event": "press", "screen": [10, 10]},
+        {"frame": 6, "event": "key", "key": "D"}
+    ])";
+    // The start comes after frame 3's input, so its own event comes with frame 4's.
+    EXPECT_THAT(Play(script, 6, 3), ElementsAre("0,0", "0,0", "0,0", "10,10 down D", "10,10 up", "10,10 D"));
+}
+
+TEST_F(InputScriptPlayTest, EventsFromALevelStartThatNeverComesNeverPlay) {
+    const auto script = quarry::InputScript::Parse(R"([{"frame": 1, "event": "key", "key": "D"},
+                                                       {"frame": "L+0", "event": "key", "key": "D"}])",
+                                                   "play.json");
+    ASSERT_TRUE(script);
+    EXPECT_TRUE(script->HasEventsFromLevelStart());
+    const auto source = script->MakeSource(engine, [this] { return levelStartFrame; });
+    engine.GetInput().SetSource(source);
+    for (int i = 0; i < 5; ++i) {
+        engine.RunFrame(1.0f / 60);
+    }
+    EXPECT_FALSE(source->HasEnded());
+}
+
 TEST_F(InputScriptPlayTest, EventsThatFindNothingAreSkippedWithAWarning) {
     engine::CaptureLogSink log;
     camera->SetEnabled(false);
@@ -136,9 +173,8 @@ TEST_F(InputScriptPlayTest, EventsThatFindNothingAreSkippedWithAWarning) {
     EXPECT_THAT(seen, ElementsAre("0,0", "0,0", "0,0 D"));
     EXPECT_TRUE(log.HasLine(engine::LogLevel::Warning,
                             "InputScript => frame 1: no main camera sees the ground point; the event is skipped"));
-    EXPECT_TRUE(log.HasLine(
-        engine::LogLevel::Warning,
-        "InputScript => frame 2: no active user-interface control at \"UI/Menu/Quit\"; the event is skipped"));
+    EXPECT_TRUE(log.HasLine(engine::LogLevel::Warning,
+                            "InputScript => control \"UI/Menu/Quit\" not shown at frame 2; the event is skipped"));
 }
 
 TEST(InputScriptRunTest, AMalformedScriptEndsTheRunWithCodeTwoBeforeAnythingRuns) {
@@ -147,7 +183,7 @@ TEST(InputScriptRunTest, AMalformedScriptEndsTheRunWithCodeTwoBeforeAnythingRuns
     std::ofstream(scriptPath) << R"([{"frame": 1, "event": "tap"}])";
     quarry::LaunchOptions options;
     options.headless = true;
-    options.frames = 1;
+    options.frames = quarry::FrameReference::Absolute(1);
     options.dataDir = folder.Path() / "data";
     options.script = scriptPath;
 

@@ -20,6 +20,7 @@
 #include "engine/storage/SaveDatabase.hpp"
 #include "engine/storage/SaveStore.hpp"
 #include "engine/storage/SqliteConnection.hpp"
+#include "support/AwaitedContent.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/TempFolder.hpp"
 
@@ -73,8 +74,13 @@ std::vector<std::string> LinesWith(const std::string& text, std::string_view par
 
 std::vector<std::string> ProblemLines(const std::string& err) {
     std::vector<std::string> lines = LinesWith(err, "[ERROR]");
-    const std::vector<std::string> warnings = LinesWith(err, "[WARN]");
-    lines.insert(lines.end(), warnings.begin(), warnings.end());
+    for (std::string& warning : LinesWith(err, "[WARN]")) {
+        // A first run's seed copy reports each bundle it copies as a warning; that is no problem of the run.
+        if (warning.find("[WARN] InitializeStartupBundlesCommand => ") == std::string::npos) {
+            lines.push_back(std::move(warning));
+        }
+    }
+    std::erase_if(lines, [](const std::string& line) { return support::IsAwaitedContentLine(line); });
     return lines;
 }
 
@@ -123,7 +129,7 @@ const std::array kOutcomes{
                     s.options.isUnprivileged = true;
                 },
                 0, "save.db is write-protected: its saves are loaded, but progress made in this run will not be kept",
-                R"("KEPT_TEXT": "kept")"},
+                R"("KEPT_TEXT":"kept")"},
     OutcomeCase{"a data folder path too long for save.db",
                 [](RunSetup& s) {
                     for (int i = 0; i < 6; ++i) {
@@ -220,7 +226,7 @@ TEST_P(StopSignalTest, EndsAnUnlimitedPacedRunCleanlyWhileASecondRunIsTurnedAway
     const ChildOutcome outcome = first.Wait();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-    EXPECT_NE(outcome.out.find(R"("KEPT_TEXT": "kept")"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find(R"("KEPT_TEXT":"kept")"), std::string::npos) << outcome.out;
     const std::int64_t frames = FramesRun(outcome.err);
     EXPECT_GE(frames, 0) << outcome.err;
     // Paced frames stay near 60 a second; an unpaced loop runs thousands in that time.

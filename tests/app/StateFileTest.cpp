@@ -31,7 +31,7 @@ protected:
 TEST_F(StateFileTest, DumpHoldsEveryWrittenKeyWithItsExactText) {
     ASSERT_TRUE(save.Save("SOFT_CURRENCY_DATA", R"({"amount":0.1000000000000000055511151231257827})"));
     ASSERT_TRUE(preferences.SetString("AssetBundle_production", "[]"));
-    const nlohmann::json dump = nlohmann::json::parse(quarry::StateFile::Dump(save, preferences));
+    const nlohmann::json dump = nlohmann::json::parse(quarry::StateFile::Dump({}, save, preferences));
     EXPECT_EQ(dump["save"]["SOFT_CURRENCY_DATA"], R"({"amount":0.1000000000000000055511151231257827})");
     EXPECT_EQ(dump["preferences"]["AssetBundle_production"], "[]");
     EXPECT_FALSE(dump["save"].contains("ELIXIR_CURRENCY_DATA"));
@@ -40,14 +40,14 @@ TEST_F(StateFileTest, DumpHoldsEveryWrittenKeyWithItsExactText) {
 TEST_F(StateFileTest, ImportOfADumpRestoresBothStores) {
     ASSERT_TRUE(save.Save("LEVEL_DATA", R"({"level":3})"));
     ASSERT_TRUE(preferences.SetString("AssetBundle_development", R"([{"v":1}])"));
-    const std::string dump = quarry::StateFile::Dump(save, preferences);
+    const std::string dump = quarry::StateFile::Dump({}, save, preferences);
 
     support::TempFolder other;
     auto otherDatabase = std::make_shared<engine::SaveDatabase>(other.Path());
     engine::SaveStore otherSave(otherDatabase);
     engine::PreferencesStore otherPreferences(otherDatabase);
     ASSERT_EQ(quarry::StateFile::Import(dump, otherSave, otherPreferences), ImportResult::Imported);
-    EXPECT_EQ(quarry::StateFile::Dump(otherSave, otherPreferences), dump);
+    EXPECT_EQ(quarry::StateFile::Dump({}, otherSave, otherPreferences), dump);
 }
 
 TEST_F(StateFileTest, ImportTakesTheShapesOfADumpOnly) {

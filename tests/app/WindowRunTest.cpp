@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/AwaitedContent.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/FileBytes.hpp"
 #include "support/TempFolder.hpp"
@@ -13,10 +15,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The seed copy of a first run reports each bundle it copies as a warning; those lines and the level load's
+/// awaited content are left out here.
 int CountOf(const std::string& text, const std::string& part) {
+    const std::string seedCopy = part + " InitializeStartupBundlesCommand => ";
     int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const bool counted = line.find(part) != std::string::npos && line.find(seedCopy) == std::string::npos &&
+                             !support::IsAwaitedContentLine(line);
+        count += counted ? 1 : 0;
     }
     return count;
 }

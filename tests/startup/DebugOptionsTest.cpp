@@ -34,7 +34,7 @@ protected:
                        level->Completed.AddListener([this] { heard.push_back("Completed"); }),
                        level->LevelCompleteClaimButtonClicked.AddListener(
                            [this] { heard.push_back("LevelCompleteClaimButtonClicked"); })};
-        RunFrame();
+        RunUntilLaunched();
     }
     ~DebugOptionsTest() override {
         for (toolkit::Connection& connection : connections) {
@@ -77,5 +77,5 @@ TEST_F(DebugOptionsTest, OptionRunByNameDispatchesItsLevelSignalsInOrder) {
 
         EXPECT_EQ(heard, c.dispatched);
     }
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(ErrorCount(), 0u) << ErrorLines();
 }

@@ -64,5 +64,5 @@ TEST_F(GameHostTest, StoredGoldReachesThePlayerModelAndStaysAsStored) {
 
     EXPECT_EQ(gold, 50.0);
     EXPECT_EQ(saveStore->Load(quarry::SaveLoadStrings::SOFT_CURRENCY_DATA), std::optional<std::string>(kFiftyGold));
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(ErrorCount(), 0u) << ErrorLines();
 }

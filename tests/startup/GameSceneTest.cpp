@@ -51,10 +51,10 @@ TEST_F(GameSceneTest, GameContextIsTheFirstContext) {
     ASSERT_EQ(roots.size(), 4u);
     EXPECT_EQ(toolkit::Runtime::Current().FirstContext(), Game());
     EXPECT_TRUE(quarry::GameScene::CheckRootOrder());
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(ErrorCount(), 0u) << ErrorLines();
 }
 
-TEST_F(GameSceneTest, LauncherContextEndsWithItsRootAtTheEndOfTheFirstFrame) {
+TEST_F(GameSceneTest, LauncherContextEndsWithItsRootAtTheEndOfTheLaunch) {
     LoadScene();
     const auto launcher = Launcher();
     const auto assetBundleSignals = launcher->_assetBundleSignals;
@@ -62,14 +62,14 @@ TEST_F(GameSceneTest, LauncherContextEndsWithItsRootAtTheEndOfTheFirstFrame) {
     const auto count = [&finished] { ++finished; };
     const toolkit::Connection counting = assetBundleSignals->AssetBundleDownloadFinished.AddListener(count);
 
-    RunFrame();
+    RunUntilLaunched();
     ASSERT_EQ(finished, 1);
     launcher->_launcherSignals->Start.Dispatch();
 
     EXPECT_EQ(finished, 1) << "the launch sequence ran again after its root went";
     EXPECT_FALSE(launcher->injectionBinder->HasBinding<quarry::IMVCCommandBinder>());
     EXPECT_TRUE(launcher->injectionBinder->HasBinding<quarry::IUpdateProvider>());
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(ErrorCount(), 0u) << ErrorLines();
 }
 
 TEST_F(GameSceneTest, LauncherRootFirstIsOneOrderError) {

@@ -71,22 +71,22 @@ TEST_F(LaunchTest, PlayerIsLoadedBeforeTheLaunchSequenceStarts) {
 }
 
 TEST_F(LaunchTest, HandOverStartsTheGameThenRegistersTheOptionsInTheSameFrame) {
-    RunFrame();
+    RunUntilLaunched();
 
     EXPECT_EQ(initCount, 1);
     EXPECT_EQ(optionsAtInit, 0u) << "the game started after the registration";
     EXPECT_EQ(console->Options().size(), 2u) << "the registration did not run after the root was marked";
     EXPECT_TRUE(roots[2]->IsMarkedForDestruction());
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(ErrorCount(), 0u) << ErrorLines();
 }
 
 TEST_F(LaunchTest, LaterDownloadFinishRunsNothingOfTheLauncher) {
-    RunFrame();
+    RunUntilLaunched();
     RunFrame();
 
     assetBundleSignals->AssetBundleDownloadFinished.Dispatch();
 
     EXPECT_EQ(initCount, 1);
     EXPECT_EQ(console->Options().size(), 2u);
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(ErrorCount(), 0u) << ErrorLines();
 }

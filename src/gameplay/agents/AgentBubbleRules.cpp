@@ -2,6 +2,7 @@
 
 #include "model/grid/IGridModel.hpp"
 #include "model/grid/IGridView.hpp"
+#include "model/lists/IAgentListModel.hpp"
 #include "model/utils/LogUtils.hpp"
 #include "model/views/IAgentBubbleView.hpp"
 
@@ -19,6 +20,10 @@ void AgentBubbleRules::OccupyNode(const IAgentBubbleView& bubbleView, IGridModel
 
 void AgentBubbleRules::FreeNode(const IAgentBubbleView& bubbleView, IGridModel& gridModel) {
     gridModel.RemoveEntityNodeData(bubbleView.GetNodeId());
+}
+
+void AgentBubbleRules::Open(const std::shared_ptr<IAgentBubbleView>& bubbleView, IAgentListModel& agentListModel) {
+    agentListModel.AgentBubbleClicked(bubbleView);
 }
 
 }  // namespace quarry

@@ -5,9 +5,10 @@
 namespace quarry {
 
 class IAgentBubbleView;
+class IAgentListModel;
 class IGridModel;
 
-/// What a bubble on the grid does to the models; the bubble's mediator calls these.
+/// What a bubble on the grid does to the models; the bubble's mediator calls these, in this order over its life.
 class AgentBubbleRules {
 public:
     AgentBubbleRules() = delete;
@@ -17,6 +18,8 @@ public:
     /// At the press, before the burst is shown: the occupancy record of the bubble's start node goes, so the agent
     /// created in its place can take the node.
     static void FreeNode(const IAgentBubbleView& bubbleView, IGridModel& gridModel);
+    /// After the burst has begun: the agent list opens the bubble (an agent of its level on its node).
+    static void Open(const std::shared_ptr<IAgentBubbleView>& bubbleView, IAgentListModel& agentListModel);
 };
 
 }  // namespace quarry

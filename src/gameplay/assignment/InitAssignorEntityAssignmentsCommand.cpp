@@ -21,11 +21,11 @@ void InitAssignorEntityAssignmentsCommand::Inject(toolkit::Injector& injector) {
 
 void InitAssignorEntityAssignmentsCommand::Execute() {
     for (const std::shared_ptr<PlayerAgentData>& record : _playerModel->GetPlayerEntityDataList<PlayerAgentData>()) {
-        Restore(*record);
+        RestoreLinks(*record);
     }
 }
 
-void InitAssignorEntityAssignmentsCommand::Restore(const PlayerAgentData& record) {
+void InitAssignorEntityAssignmentsCommand::RestoreLinks(const PlayerAgentData& record) {
     const std::shared_ptr<AssigneeData> saved = record.GetAssigneeData();
     if (!saved) {
         return;

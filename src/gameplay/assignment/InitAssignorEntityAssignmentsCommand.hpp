@@ -21,7 +21,7 @@ public:
     void Execute() override;
 
 private:
-    void Restore(const PlayerAgentData& record);
+    void RestoreLinks(const PlayerAgentData& record);
 
     std::shared_ptr<IPlayerModel> _playerModel;
     std::shared_ptr<IAgentListModel> _agentListModel;

@@ -22,10 +22,6 @@ constexpr std::int32_t kSpinWheelSlots = 8;
 /// that node free of slots, so no such request, from a caller still using that form, can be taken for a slot there.
 constexpr Vector2Int kSlotFreeNode{0, 0};
 
-std::string Text(Vector2Int node) {
-    return "(" + std::to_string(node.x) + ", " + std::to_string(node.y) + ")";
-}
-
 template <typename TEnum>
 std::string Number(TEnum value) {
     return std::to_string(static_cast<std::int32_t>(value));
@@ -56,7 +52,8 @@ bool IsInside(Vector2Int node, Vector2Int gridSize, std::int64_t firstRow) {
 }  // namespace
 
 std::string ConfigDataValidator::Describe(const Placement& placement) {
-    return std::string(placement.kind) + " \"" + placement.layout->configId + "\" at " + Text(placement.layout->nodeId);
+    return std::string(placement.kind) + " \"" + placement.layout->configId + "\" at " +
+           ToString(placement.layout->nodeId);
 }
 
 ConfigDataValidator::ConfigDataValidator(const ConfigDataSet& data, const IFootprintLookup* footprints)
@@ -208,17 +205,40 @@ void ConfigDataValidator::CheckLevelIndices() {
     }
 }
 
-void ConfigDataValidator::CheckLevels() {
-    placedStationGroups.clear();
+std::size_t ConfigDataValidator::RunFootprints() {
+    errorCount = 0;
+    ForEachLevel([this](const LevelVO& level, std::int64_t firstRow) { CheckFootprints(level, firstRow); });
+    return errorCount;
+}
+
+void ConfigDataValidator::ForEachLevel(const std::function<void(const LevelVO&, std::int64_t)>& check) const {
     if (!data.levels) {
         return;
     }
     for (const auto& scene : data.levels->list) {
-        // The levels of one scene are laid out one after the other along y.
         std::int64_t firstRow = 0;
         for (const auto& level : scene->levelList) {
-            CheckLevel(*level, firstRow);
+            check(*level, firstRow);
             firstRow += level->gridSize.y;
+        }
+    }
+}
+
+void ConfigDataValidator::CheckLevels() {
+    placedStationGroups.clear();
+    if (data.levels) {
+        CheckOneLevelPerScene();
+    }
+    ForEachLevel([this](const LevelVO& level, std::int64_t firstRow) { CheckLevel(level, firstRow); });
+}
+
+void ConfigDataValidator::CheckOneLevelPerScene() {
+    for (std::size_t i = 0; i < data.levels->list.size(); ++i) {
+        const std::size_t levels = data.levels->list[i]->levelList.size();
+        // A completed level returns only its own views to the pools, and every claim reloads the scene.
+        if (levels != 1) {
+            Report("level scene " + std::to_string(i) + " holds " + std::to_string(levels) +
+                   " levels; a scene holds exactly one");
         }
     }
 }
@@ -241,7 +261,7 @@ void ConfigDataValidator::CheckLevel(const LevelVO& level, std::int64_t firstRow
         }
     }
     if (level.gridSize.x <= 0 || level.gridSize.y <= 0) {
-        Report(name + " has the empty grid " + Text(level.gridSize));
+        Report(name + " has the empty grid " + ToString(level.gridSize));
     }
     if (level.agentCreationSlotDataList.empty()) {
         Report(name + " has no agent slot, so no agent can be bought or given there");
@@ -316,14 +336,15 @@ void ConfigDataValidator::CheckFootprints(const LevelVO& level, std::int64_t fir
         }
         for (const Vector2Int node : *covered) {
             if (node != placement.layout->nodeId && !IsInside(node, level.gridSize, firstRow)) {
-                Report(LevelName(level) + ": " + Describe(placement) + " covers " + Text(node) + ", outside the grid");
+                Report(LevelName(level) + ": " + Describe(placement) + " covers " + ToString(node) +
+                       ", outside the grid");
                 continue;
             }
             const auto [entry, isFirst] = coveredBy.emplace(std::pair{node.x, node.y}, &placement);
             // Two placements on one origin are reported once, as such.
             if (!isFirst && entry->second->layout->nodeId != placement.layout->nodeId) {
                 Report(LevelName(level) + ": " + Describe(*entry->second) + " and " + Describe(placement) +
-                       " both cover " + Text(node));
+                       " both cover " + ToString(node));
             }
         }
     }
@@ -333,7 +354,7 @@ void ConfigDataValidator::CheckPlacements(const LevelVO& level, std::int64_t fir
     const std::string name = LevelName(level);
     for (const NodeOccupationData& slot : level.agentCreationSlotDataList) {
         if (!IsInside(slot.nodeId, level.gridSize, firstRow)) {
-            Report(name + ": the agent slot " + Text(slot.nodeId) + " lies outside the grid");
+            Report(name + ": the agent slot " + ToString(slot.nodeId) + " lies outside the grid");
         }
         if (slot.nodeId == kSlotFreeNode) {
             Report(name +
@@ -344,7 +365,7 @@ void ConfigDataValidator::CheckPlacements(const LevelVO& level, std::int64_t fir
     const auto checkKind = [&](std::string_view kind, const auto& placements, const auto* configs) {
         for (const auto& placement : placements) {
             const std::string what =
-                name + ": " + std::string(kind) + " \"" + placement->configId + "\" at " + Text(placement->nodeId);
+                name + ": " + std::string(kind) + " \"" + placement->configId + "\" at " + ToString(placement->nodeId);
             if (!IsInside(placement->nodeId, level.gridSize, firstRow)) {
                 Report(what + " lies outside the grid");
             }
@@ -370,7 +391,7 @@ void ConfigDataValidator::CheckPlacements(const LevelVO& level, std::int64_t fir
 void ConfigDataValidator::CheckResourcePlacements(const LevelVO& level) {
     for (const auto& placement : level.resourceDataList) {
         const std::string what =
-            LevelName(level) + ": resource \"" + placement->configId + "\" at " + Text(placement->nodeId);
+            LevelName(level) + ": resource \"" + placement->configId + "\" at " + ToString(placement->nodeId);
         if (placement->chestReward) {
             CheckCardRewards(what, *placement->chestReward);
         }
@@ -390,7 +411,7 @@ void ConfigDataValidator::CheckEarningStations(const LevelVO& level) {
     for (const auto& placement : level.stationDataList) {
         const auto config = data.stations->dict.Find(placement->configId);
         if (config && !IsEarningStation(*config)) {
-            Report(LevelName(level) + ": station \"" + placement->configId + "\" at " + Text(placement->nodeId) +
+            Report(LevelName(level) + ": station \"" + placement->configId + "\" at " + ToString(placement->nodeId) +
                    " of station type " + Number(config->StationType()) + " and card type " +
                    Number(config->CardType()) + " earns nothing once mined");
         }

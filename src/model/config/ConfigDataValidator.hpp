@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -29,6 +30,8 @@ public:
 
     /// Checks every rule once and returns how many were broken.
     std::size_t Run();
+    /// Checks only the nodes the placements cover, for when the templates arrive after the first check.
+    std::size_t RunFootprints();
 
 private:
     /// One entity of a level's layout, with what its kind's configuration says of it.
@@ -45,6 +48,9 @@ private:
     void CheckAgentLevels();
     void CheckLevelIndices();
     void CheckLevels();
+    void CheckOneLevelPerScene();
+    /// Each level of each scene with its first row: the levels of one scene are laid out one after the other along y.
+    void ForEachLevel(const std::function<void(const LevelVO&, std::int64_t)>& check) const;
     void CheckLevel(const LevelVO& level, std::int64_t firstRow);
     void CheckPlacements(const LevelVO& level, std::int64_t firstRow);
     void CheckResourcePlacements(const LevelVO& level);

@@ -18,6 +18,9 @@ void PoolListModel::Inject(toolkit::Injector& injector) {
 
 void PoolListModel::PostConstruct() {
     _poolParent = _contextView->CreateChild(std::string(kPoolListName));
+    // The context view holds this model through its context, and its pooled views hold it through their mediators:
+    // the pools' own object is all this model keeps, so that no cycle outlives the game.
+    _contextView.reset();
     _data = LoadAsset<CD_PoolDataList>(kDataPath);
 }
 

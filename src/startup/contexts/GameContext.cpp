@@ -6,11 +6,55 @@
 #include "framework/context/BindingExtension.hpp"
 #include "framework/screen/ScreenModel.hpp"
 #include "framework/screen/ScreenSignals.hpp"
+#include "gameplay/agents/AttemptToRemoveAgentCommand.hpp"
+#include "gameplay/agents/CreateAgentCommand.hpp"
+#include "gameplay/agents/ReplaceAgentsNodeDataCommand.hpp"
+#include "gameplay/assignment/AssignToAssigneeRoutingCommand.hpp"
+#include "gameplay/assignment/InitEntityAssignmentsRoutingCommand.hpp"
+#include "gameplay/assignment/SelectLogicToAssignableNeighbourCommand.hpp"
+#include "gameplay/assignment/UnAssignAllEntitiesCommand.hpp"
+#include "gameplay/assignment/UnAssignFromAssigneeRoutingCommand.hpp"
+#include "gameplay/assignment/UpdateMiningPowerRoutingCommand.hpp"
+#include "gameplay/cards/CardAssignedCommand.hpp"
+#include "gameplay/cards/CheckAssignableStationCardsCommand.hpp"
+#include "gameplay/cards/TryToAutoAssignCardToForge.hpp"
+#include "gameplay/earning/EarnableTickCompletedCommand.hpp"
+#include "gameplay/earning/ProgressEarnableTickCommand.hpp"
+#include "gameplay/earning/StartEarnableTickCommand.hpp"
+#include "gameplay/earning/StopAllEarnableEntitiesCommand.hpp"
 #include "gameplay/grid/EnableGridSystemCommand.hpp"
 #include "gameplay/grid/InitGridCommand.hpp"
 #include "gameplay/grid/RemoveEntityNodeDataCommand.hpp"
 #include "gameplay/grid/SetNodesAsOccupiedCommand.hpp"
 #include "gameplay/grid/SetOccupiedNodesToAvailableCommand.hpp"
+#include "gameplay/level/ClearAllEntityListModelsCommand.hpp"
+#include "gameplay/level/InitNodeEntitiesCommand.hpp"
+#include "gameplay/level/LoadEntitiesRoutingCommand.hpp"
+#include "gameplay/level/LoadEnvironmentsCommand.hpp"
+#include "gameplay/level/SendAllEntitiesToPoolCommand.hpp"
+#include "gameplay/level/SendAllEnvironmentEntitiesToPoolCommand.hpp"
+#include "gameplay/mining/MiningCompletedRoutingCommand.hpp"
+#include "gameplay/mining/MiningRouterCommand.hpp"
+#include "gameplay/rewards/CreateResourceRewardsCommand.hpp"
+#include "gameplay/rewards/SendAllMiningRewardsToPoolCommand.hpp"
+#include "gameplay/rewards/TryToAutoCollectRewardCommand.hpp"
+#include "gameplay/selection/CheckNodeSelectorCommand.hpp"
+#include "gameplay/selection/DraggingSelectedEntityCommand.hpp"
+#include "gameplay/selection/HasReleasedNodeIsValidCommand.hpp"
+#include "gameplay/selection/MergeAgentsCommand.hpp"
+#include "gameplay/selection/PlaceAvailableNodeAndAssignToEntityCommand.hpp"
+#include "gameplay/selection/SearchAssigneeEntityEmptyNeighboursCommand.hpp"
+#include "gameplay/selection/SearchEmptyNodeNeighboursCommand.hpp"
+#include "gameplay/selection/SelectedEntityReleaseFailedCommand.hpp"
+#include "gameplay/selection/SelectedEntityTargetChangedCommand.hpp"
+#include "gameplay/selection/SelectedEntityTargetNodeChangedCommand.hpp"
+#include "gameplay/selection/StartSelectedEntityCommand.hpp"
+#include "gameplay/selection/TryToMergeWithOtherAgentCommand.hpp"
+#include "gameplay/selection/TryToPlaceToTargetNodeCommand.hpp"
+#include "gameplay/selection/TryToSwapWithOtherAgentCommand.hpp"
+#include "gameplay/selection/UnAssignSelectedAssignorFromAssigneeCommand.hpp"
+#include "gameplay/upgrades/AttemptToUpgradeCommand.hpp"
+#include "gameplay/upgrades/UpgradeUpgradeableEntityCommand.hpp"
 #include "model/bundles/AssetBundleListModel.hpp"
 #include "model/commands/AddCardsCommand.hpp"
 #include "model/commands/AddDiamondCurrencyCommand.hpp"
@@ -24,11 +68,13 @@
 #include "model/commands/RemoveSoftCurrencyCommand.hpp"
 #include "model/grid/GridModel.hpp"
 #include "model/grid/SelectedEntityModel.hpp"
+#include "model/launcher/LauncherModel.hpp"
 #include "model/lists/AgentListModel.hpp"
 #include "model/lists/EnvironmentListModel.hpp"
 #include "model/lists/ForgeListModel.hpp"
 #include "model/lists/GateListModel.hpp"
 #include "model/lists/MiningListModel.hpp"
+#include "model/lists/MiningRewardsModel.hpp"
 #include "model/lists/ResourceListModel.hpp"
 #include "model/lists/StationCharacterModel.hpp"
 #include "model/lists/StationListModel.hpp"
@@ -55,51 +101,32 @@
 #include "model/signals/StationSignals.hpp"
 #include "model/signals/TutorialSignals.hpp"
 #include "model/signals/UpgradeableSignals.hpp"
+#include "startup/content/AssetBundleFetchResult.hpp"
+#include "startup/content/CheckNextLevelAssetBundleFromServerCommand.hpp"
+#include "startup/content/DownloadAssetBundlesCommand.hpp"
 #include "startup/contexts/PendingCommand.hpp"
+#include "startup/level/CheckLevelDataCommand.hpp"
+#include "startup/level/InitGameCommand.hpp"
+#include "startup/level/InitPoolCommand.hpp"
+#include "startup/level/LevelCompletedCommand.hpp"
+#include "startup/level/LoadNextLevelCommand.hpp"
+#include "startup/level/OpenGameScreensCommand.hpp"
+#include "startup/level/StartLevelCommand.hpp"
+#include "world/grid/GridMediator.hpp"
+#include "world/grid/GridView.hpp"
+#include "world/input/NodeSelectorMediator.hpp"
+#include "world/input/NodeSelectorView.hpp"
+#include "world/level/LevelManager.hpp"
+#include "world/level/LevelMediator.hpp"
+#include "world/rewards/ElixirCurrencyRewardMediator.hpp"
+#include "world/rewards/RewardCollectMediator.hpp"
+#include "world/rewards/SoftCurrencyRewardMediator.hpp"
 
 namespace quarry {
 
 // Commands of sequences still to be built; PendingCommand holds each one's place.
-class CheckLevelDataCommand;
-class InitPoolCommand;
-class LoadEntitiesRoutingCommand;
-class LoadEnvironmentsCommand;
-class CreateResourceRewardsCommand;
-class InitNodeEntitiesCommand;
-class OpenGameScreensCommand;
 class InitTutorialCommand;
-class StartLevelCommand;
-class CheckNextLevelAssetBundleFromServerCommand;
-class LevelCompletedCommand;
 class CompletePreviousLevelTutorialCommand;
-class SendAllEnvironmentEntitiesToPoolCommand;
-class SendAllMiningRewardsToPoolCommand;
-template <typename TListModel>
-class SendAllEntitiesToPoolCommand;
-class ClearAllEntityListModelsCommand;
-class UnAssignAllEntitiesCommand;
-class StopAllEarnableEntitiesCommand;
-class TryToAutoAssignCardToForge;
-class CheckNodeSelectorCommand;
-class UnAssignSelectedAssignorFromAssigneeCommand;
-class UnAssignFromAssigneeRoutingCommand;
-class StartSelectedEntityCommand;
-class DraggingSelectedEntityCommand;
-class SelectedEntityTargetNodeChangedCommand;
-class SelectedEntityTargetChangedCommand;
-class SearchEmptyNodeNeighboursCommand;
-class SearchAssigneeEntityEmptyNeighboursCommand;
-class HasReleasedNodeIsValidCommand;
-class TryToAutoCollectRewardCommand;
-class TryToPlaceToTargetNodeCommand;
-class TryToMergeWithOtherAgentCommand;
-class TryToSwapWithOtherAgentCommand;
-class PlaceAvailableNodeAndAssignToEntityCommand;
-class CreateAgentCommand;
-class StartEarnableTickCommand;
-class ProgressEarnableTickCommand;
-class AttemptToUpgradeCommand;
-class UpgradeUpgradeableEntityCommand;
 
 void GameContext::mapBindings() {
     _rootObject->GetScene().GetEngine().GetClock().SetTargetFrameRate(kTargetFrameRate);
@@ -143,6 +170,7 @@ void GameContext::BindSignals() {
 void GameContext::BindModels() {
     toolkit::InjectionBinder& binder = *injectionBinder;
     (void)BindingExtension::BindCrossContextSingletonSafely<IGameModel, GameModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<ILauncherModel, LauncherModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IPlayerModel, PlayerModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ICardListModel, CardListModel>(binder);
     // The card ids already reported as unknown, shared by every card-multiplier lookup of the run.
@@ -153,25 +181,32 @@ void GameContext::BindModels() {
     (void)BindingExtension::BindCrossContextSingletonSafely<IEnvironmentListModel, EnvironmentListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IGateListModel, GateListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IForgeListModel, ForgeListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IAgentListModel, AgentListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IGridModel, GridModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ISelectedEntityModel, SelectedEntityModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ILevelListModel, LevelListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IAssetBundleListModel, AssetBundleListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IPoolListModel, PoolListModel>(binder);
-    // After the pool, whose views it returns: a model is made and injected when its row binds it.
-    (void)BindingExtension::BindCrossContextSingletonSafely<IAgentListModel, AgentListModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IMiningListModel, MiningListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<IMiningRewardsModel, MiningRewardsModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IStationCharacterModel, StationCharacterModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ISpinWheelListModel, SpinWheelListModel>(binder);
 }
 
 void GameContext::BindViewMediators() {
-    // Each world view's row comes with its view: `mediationBinder->Bind<StationView>().To<StationMediator>();`
+    // The other world views' rows come with their views, in their places around these.
+    mediationBinder->Bind<GridView>().To<GridMediator>();
+    mediationBinder->Bind<LevelManager>().To<LevelMediator>();
+    mediationBinder->Bind<NodeSelectorView>().To<NodeSelectorMediator>();
+    mediationBinder->Bind<SoftCurrencyRewardView>().To<SoftCurrencyRewardMediator>();
+    mediationBinder->Bind<ElixirRewardView>().To<ElixirCurrencyRewardMediator>();
+    mediationBinder->Bind<RewardCollectView>().To<RewardCollectMediator>();
 }
 
 void GameContext::BindGameCommands() {
-    // `GameSignals.Init`, `InitEntityAssignments` and `AssetBundleSignals.DownloadAssetBundles` come with their
-    // commands.
+    commandBinder->Bind(_gameSignals->Init).To<InitGameCommand>();
+    commandBinder->Bind(_gameSignals->InitEntityAssignments).To<InitEntityAssignmentsRoutingCommand>();
+    commandBinder->Bind(_assetBundleSignals->DownloadAssetBundles).To<DownloadAssetBundlesCommand>();
 }
 
 void GameContext::BindPlayerCommands() {
@@ -182,10 +217,7 @@ void GameContext::BindPlayerCommands() {
     commandBinder->Bind(_playerSignals->RemoveElixirCurrency).To<RemoveElixirCurrencyCommand>();
     commandBinder->Bind(_playerSignals->AddDiamondCurrency).To<AddDiamondCurrencyCommand>();
     commandBinder->Bind(_playerSignals->RemoveDiamondCurrency).To<RemoveDiamondCurrencyCommand>();
-    commandBinder->Bind(_playerSignals->AddCards)
-        .To<AddCardsCommand>()
-        .To<PendingCommand<TryToAutoAssignCardToForge>>()
-        .InSequence();
+    commandBinder->Bind(_playerSignals->AddCards).To<AddCardsCommand>().To<TryToAutoAssignCardToForge>().InSequence();
     commandBinder->Bind(_playerSignals->RemoveCards).To<RemoveCardsCommand>();
 }
 
@@ -197,90 +229,99 @@ void GameContext::BindGridCommands() {
     commandBinder->Bind(_gridSignals->SetOccupiedNodesToAvailable).To<SetOccupiedNodesToAvailableCommand>();
     commandBinder->Bind(_gridSignals->InitNodeOccupationComplete).To<SetNodesAsOccupiedCommand>();
     commandBinder->Bind(_gridSignals->StartNodeSelector)
-        .To<PendingCommand<CheckNodeSelectorCommand>>()
-        .To<PendingCommand<UnAssignSelectedAssignorFromAssigneeCommand>>()
-        .To<PendingCommand<UnAssignFromAssigneeRoutingCommand>>()
-        .To<PendingCommand<StartSelectedEntityCommand>>()
+        .To<CheckNodeSelectorCommand>()
+        .To<UnAssignSelectedAssignorFromAssigneeCommand>()
+        .To<UnAssignFromAssigneeRoutingCommand>()
+        .To<StartSelectedEntityCommand>()
         .InSequence();
     commandBinder->Bind(_gridSignals->DraggingSelectedEntity)
-        .To<PendingCommand<DraggingSelectedEntityCommand>>()
-        .To<PendingCommand<SelectedEntityTargetNodeChangedCommand>>()
-        .To<PendingCommand<SelectedEntityTargetChangedCommand>>()
-        .To<PendingCommand<SearchEmptyNodeNeighboursCommand>>()
-        .To<PendingCommand<SearchAssigneeEntityEmptyNeighboursCommand>>()
+        .To<DraggingSelectedEntityCommand>()
+        .To<SelectedEntityTargetNodeChangedCommand>()
+        .To<SelectedEntityTargetChangedCommand>()
+        .To<SearchEmptyNodeNeighboursCommand>()
+        .To<SearchAssigneeEntityEmptyNeighboursCommand>()
         .InSequence();
     commandBinder->Bind(_gridSignals->SelectedEntityReleased)
-        .To<PendingCommand<HasReleasedNodeIsValidCommand>>()
-        .To<PendingCommand<TryToAutoCollectRewardCommand>>()
-        .To<PendingCommand<TryToPlaceToTargetNodeCommand>>()
-        .To<PendingCommand<TryToMergeWithOtherAgentCommand>>()
-        .To<PendingCommand<TryToSwapWithOtherAgentCommand>>()
-        .To<PendingCommand<PlaceAvailableNodeAndAssignToEntityCommand>>()
+        .To<HasReleasedNodeIsValidCommand>()
+        .To<TryToAutoCollectRewardCommand>()
+        .To<TryToPlaceToTargetNodeCommand>()
+        .To<TryToMergeWithOtherAgentCommand>()
+        .To<TryToSwapWithOtherAgentCommand>()
+        .To<PlaceAvailableNodeAndAssignToEntityCommand>()
         .InSequence();
+    commandBinder->Bind(_gridSignals->SelectedEntityReleaseFailed).To<SelectedEntityReleaseFailedCommand>();
     commandBinder->Bind(_gridSignals->RemoveEntityNodeData).To<RemoveEntityNodeDataCommand>();
 }
 
 void GameContext::BindLevelCommands() {
     commandBinder->Bind(_levelSignals->Load)
-        .To<PendingCommand<CheckLevelDataCommand>>()
-        .To<PendingCommand<InitPoolCommand>>()
+        .To<CheckLevelDataCommand>()
+        .To<InitPoolCommand>()
         .To<InitGridCommand>()
-        .To<PendingCommand<LoadEntitiesRoutingCommand>>()
-        .To<PendingCommand<LoadEnvironmentsCommand>>()
-        .To<PendingCommand<CreateResourceRewardsCommand>>()
+        .To<LoadEntitiesRoutingCommand>()
+        .To<LoadEnvironmentsCommand>()
+        .To<CreateResourceRewardsCommand>()
         .To<EnableGridSystemCommand>()
-        .To<PendingCommand<InitNodeEntitiesCommand>>()
-        .To<PendingCommand<OpenGameScreensCommand>>()
+        .To<InitNodeEntitiesCommand>()
+        .To<OpenGameScreensCommand>()
         .To<PendingCommand<InitTutorialCommand>>()
-        .To<PendingCommand<StartLevelCommand>>()
-        .To<PendingCommand<CheckNextLevelAssetBundleFromServerCommand>>()
+        .To<StartLevelCommand>()
+        .To<CheckNextLevelAssetBundleFromServerCommand>()
         .InSequence();
     commandBinder->Bind(_levelSignals->Stop)
-        .To<PendingCommand<UnAssignAllEntitiesCommand>>()
-        .To<PendingCommand<StopAllEarnableEntitiesCommand>>()
+        .To<UnAssignAllEntitiesCommand>()
+        .To<StopAllEarnableEntitiesCommand>()
         .InSequence();
     commandBinder->Bind(_levelSignals->Completed)
-        .To<PendingCommand<LevelCompletedCommand>>()
+        .To<LevelCompletedCommand>()
         .To<PendingCommand<CompletePreviousLevelTutorialCommand>>()
         .To<ClearPlayerEntityDataCommand>()
-        .To<PendingCommand<SendAllEnvironmentEntitiesToPoolCommand>>()
-        .To<PendingCommand<SendAllMiningRewardsToPoolCommand>>()
-        .To<PendingCommand<SendAllEntitiesToPoolCommand<IForgeListModel>>>()
-        .To<PendingCommand<SendAllEntitiesToPoolCommand<IStationListModel>>>()
-        .To<PendingCommand<SendAllEntitiesToPoolCommand<IAgentListModel>>>()
-        .To<PendingCommand<SendAllEntitiesToPoolCommand<IResourceListModel>>>()
-        .To<PendingCommand<SendAllEntitiesToPoolCommand<IGateListModel>>>()
-        .To<PendingCommand<ClearAllEntityListModelsCommand>>()
+        .To<SendAllEnvironmentEntitiesToPoolCommand>()
+        .To<SendAllMiningRewardsToPoolCommand>()
+        .To<SendAllEntitiesToPoolCommand<IForgeListModel>>()
+        .To<SendAllEntitiesToPoolCommand<IStationListModel>>()
+        .To<SendAllEntitiesToPoolCommand<IAgentListModel>>()
+        .To<SendAllEntitiesToPoolCommand<IResourceListModel>>()
+        .To<SendAllEntitiesToPoolCommand<IGateListModel>>()
+        .To<ClearAllEntityListModelsCommand>()
         .InSequence();
+    commandBinder->Bind(_levelSignals->LevelCompleteClaimButtonClicked).To<LoadNextLevelCommand>();
 }
 
 void GameContext::BindAssignableCommands() {
-    // The four assignment and mining rows come with their routing commands.
+    commandBinder->Bind(_assignableSignals->UpdateMiningPower).To<UpdateMiningPowerRoutingCommand>();
+    commandBinder->Bind(_assignableSignals->AssignToAssignee).To<AssignToAssigneeRoutingCommand>();
+    commandBinder->Bind(_assignableSignals->Mining).To<MiningRouterCommand>();
+    commandBinder->Bind(_assignableSignals->MiningCompleted).To<MiningCompletedRoutingCommand>();
 }
 
 void GameContext::BindAgentCommands() {
-    commandBinder->Bind(_agentSignals->Create)
-        .To<PendingCommand<CreateAgentCommand>>()
-        .To<PendingCommand<InitNodeEntitiesCommand>>()
-        .InSequence();
+    // `CreateToSlot` comes with its bubble command, first in this step.
+    commandBinder->Bind(_agentSignals->Create).To<CreateAgentCommand>().To<InitNodeEntitiesCommand>().InSequence();
+    commandBinder->Bind(_agentSignals->ReplaceAgentsNodeData).To<ReplaceAgentsNodeDataCommand>();
+    commandBinder->Bind(_agentSignals->Merge).To<MergeAgentsCommand>();
+    commandBinder->Bind(_agentSignals->SearchAssignableNeighbours).To<SelectLogicToAssignableNeighbourCommand>();
+    commandBinder->Bind(_agentSignals->AttemptToRemove).To<AttemptToRemoveAgentCommand>();
 }
 
 void GameContext::BindEarnableCommands() {
     commandBinder->Bind(_earnableSignals->TickStarted)
-        .To<PendingCommand<StartEarnableTickCommand>>()
-        .To<PendingCommand<ProgressEarnableTickCommand>>()
+        .To<StartEarnableTickCommand>()
+        .To<ProgressEarnableTickCommand>()
         .InSequence();
+    commandBinder->Bind(_earnableSignals->TickCompleted).To<EarnableTickCompletedCommand>();
 }
 
 void GameContext::BindUpgradeableCommands() {
     commandBinder->Bind(_upgradeableSignals->AttemptToUpgrade)
-        .To<PendingCommand<AttemptToUpgradeCommand>>()
-        .To<PendingCommand<UpgradeUpgradeableEntityCommand>>()
+        .To<AttemptToUpgradeCommand>()
+        .To<UpgradeUpgradeableEntityCommand>()
         .InSequence();
 }
 
 void GameContext::BindCardCommands() {
-    // `CardSignals.AttemptToAssign` and `PlayerSignals.CardsDataChanged` come with their commands.
+    commandBinder->Bind(_cardSignals->AttemptToAssign).To<CardAssignedCommand>();
+    commandBinder->Bind(_playerSignals->CardsDataChanged).To<CheckAssignableStationCardsCommand>();
 }
 
 void GameContext::BindTutorialSignals() {

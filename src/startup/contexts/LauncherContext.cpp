@@ -2,21 +2,22 @@
 
 #include "framework/context/BindingExtension.hpp"
 #include "framework/utility/DebugOptionsRegisterCommand.hpp"
+#include "model/launcher/LauncherModel.hpp"
 #include "model/signals/AssetBundleSignals.hpp"
 #include "model/signals/LauncherSignals.hpp"
 #include "model/signals/PlayerSignals.hpp"
 #include "model/signals/UISignals.hpp"
 #include "startup/contexts/PendingCommand.hpp"
 #include "startup/debug/DebugOptionsModel.hpp"
+#include "startup/launcher/FetchAssetBundlesCommand.hpp"
+#include "startup/launcher/InitializeStartupBundlesCommand.hpp"
 #include "startup/launcher/LauncherFinishedCommand.hpp"
-#include "startup/launcher/PendingFetchAssetBundlesCommand.hpp"
+#include "startup/launcher/LoadLocalBundlesCommand.hpp"
 
 namespace quarry {
 
 // Launch steps still to be built; their places are held by PendingCommand.
 class OpenSplashScreenCommand;
-class InitializeStartupBundlesCommand;
-class LoadLocalBundlesCommand;
 
 void LauncherContext::mapBindings() {
     MVCContext::mapBindings();
@@ -39,15 +40,16 @@ void LauncherContext::BindSignals() {
 }
 
 void LauncherContext::BindModels() {
+    (void)BindingExtension::BindCrossContextSingletonSafely<ILauncherModel, LauncherModel>(*injectionBinder);
     (void)BindingExtension::BindCrossContextSingletonSafely<DebugOptionsModel>(*injectionBinder);
 }
 
 void LauncherContext::BindLaunchCommands() {
     commandBinder->Bind(_launcherSignals->Start)
         .To<PendingCommand<OpenSplashScreenCommand>>()
-        .To<PendingCommand<InitializeStartupBundlesCommand>>()
-        .To<PendingCommand<LoadLocalBundlesCommand>>()
-        .To<PendingFetchAssetBundlesCommand>()
+        .To<InitializeStartupBundlesCommand>()
+        .To<LoadLocalBundlesCommand>()
+        .To<FetchAssetBundlesCommand>()
         .InSequence();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/log/CaptureLogSink.hpp"
 #include "engine/resources/Resources.hpp"
 #include "model/config/ConfigJson.hpp"
+#include "model/config/LevelSceneVO.hpp"
 #include "model/grid/IFootprintLookup.hpp"
 #include "model/lookup/CardListModel.hpp"
 
@@ -85,8 +86,11 @@ TEST(ConfigDataValidatorTest, SecondLevelOfASceneLiesInTheRowsAfterTheFirst) {
     }
     data.levels->list[0]->levelList.push_back(moved);
     data.levels->list.erase(data.levels->list.begin() + 1);
+    engine::CaptureLogSink log;
 
-    EXPECT_EQ(ConfigDataValidator(data).Run(), 0u);
+    EXPECT_EQ(ConfigDataValidator(data).Run(), 1u) << "only the rule of one level per scene";
+    EXPECT_TRUE(log.HasLine(engine::LogLevel::Error,
+                            "ConfigDataValidator => level scene 0 holds 2 levels; a scene holds exactly one"));
 }
 
 TEST(ConfigDataValidatorTest, NothingLoadedReportsEveryMissingAssetWithoutCrashing) {
@@ -291,6 +295,15 @@ std::vector<BrokenCase> BrokenCases() {
          "level 0: station \"station_production_common\" at (0, 5) of station type 15 and card type 0 earns nothing "
          "once mined",
          kAnyCount},
+        {"scene without a level",
+         [](ConfigDataSet& data) { data.levels->list.push_back(std::make_shared<LevelSceneVO>()); },
+         "level scene 4 holds 0 levels; a scene holds exactly one", 1},
+        {"scene with two levels",
+         [](ConfigDataSet& data) {
+             data.levels->list[0]->levelList.push_back(data.levels->list[3]->levelList[0]);
+             data.levels->list.pop_back();
+         },
+         "level scene 0 holds 2 levels; a scene holds exactly one", kAnyCount},
         {"placed Epic Production station",
          [](ConfigDataSet& data) {
              data.stations->dict.Find("station_production_common")->SetCardType(CardType::Epic);
@@ -400,6 +413,22 @@ TEST(ConfigDataValidatorTest, FootprintsStayOnTheGridAndApart) {
         }
         EXPECT_EQ(errors, c.expectedLines.size()) << ErrorLines(log);
     }
+}
+
+TEST(ConfigDataValidatorTest, FootprintCheckAloneLeavesTheOtherRulesToTheFirstCheck) {
+    ConfigDataSet data = Shipped();
+    LevelOf(data, 1).resourceDataList[3]->nodeId = {3, 1};
+    LevelOf(data, 0).agentCreationSlotDataList.clear();
+    const SquareFootprints footprints;
+    engine::CaptureLogSink log;
+
+    const std::size_t errors = ConfigDataValidator(data, &footprints).RunFootprints();
+
+    EXPECT_EQ(errors, 2u) << ErrorLines(log);
+    EXPECT_TRUE(log.HasLine(engine::LogLevel::Error,
+                            "ConfigDataValidator => level 0: resource \"rock_chest_stone\" at "
+                            "(5, 3) covers (6, 3), outside the grid"))
+        << ErrorLines(log);
 }
 
 }  // namespace
