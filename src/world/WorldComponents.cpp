@@ -1,6 +1,7 @@
 #include "world/WorldComponents.hpp"
 
 #include "engine/resources/ComponentRegistry.hpp"
+#include "gameplay/pool/PoolableItem.hpp"
 #include "world/agents/AgentBubbleSparksVFXItem.hpp"
 #include "world/agents/AgentBubbleView.hpp"
 #include "world/agents/AgentView.hpp"
@@ -35,6 +36,7 @@ void WorldComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<AgentAnimatorEventsTransmitter>("AgentAnimatorEventsTransmitter");
     registry.Register<AgentBubbleSparksVFXItem>("AgentBubbleSparksVFXItem");
     registry.Register<AgentBubbleView>("AgentBubbleView");
+    registry.Register<PoolableItem>("PoolableItem");
     registry.Register<SoftCurrencyRewardView>("SoftCurrencyRewardView");
     registry.Register<ElixirRewardView>("ElixirRewardView");
     registry.Register<RewardCollectView>("RewardCollectView");
