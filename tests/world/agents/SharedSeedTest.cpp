@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "world/agents/AgentBubbleSparksVFXItem.hpp"
 #include "world/agents/AgentBubbleView.hpp"
 #include "world/agents/AgentView.hpp"
+#include "world/agents/SharedSeed.hpp"
 #include "world/indicators/AvailableMiningNodeIndicator.hpp"
 #include "world/indicators/MergeableIndicator.hpp"
 #include "world/indicators/MergedIndicator.hpp"
@@ -43,14 +42,10 @@ protected:
     }
 
     std::shared_ptr<engine::GameObject> Make(const std::string& name) {
-        const std::filesystem::path file =
-            std::filesystem::path(QUARRY_SOURCE_ROOT) / "content" / "bundles" / "shared" / (name + ".json");
-        std::ifstream stream(file, std::ios::binary);
-        std::ostringstream text;
-        text << stream.rdbuf();
-        const auto found = engine::Template::Parse(text.str(), name);
+        const auto text = seed.find(name);
+        const auto found = text != seed.end() ? engine::Template::Parse(text->second, name) : nullptr;
         if (!found) {
-            ADD_FAILURE() << "no template " << file;
+            ADD_FAILURE() << "the shared seed has no object " << name;
             return nullptr;
         }
         return found->Instantiate(&root->GetGameObject(), registry);
@@ -77,6 +72,7 @@ protected:
     }
 
     engine::ComponentRegistry registry;
+    const std::map<std::string, std::string, std::less<>> seed = testing_world::SharedSeedTemplates();
 };
 
 struct MarkerCase {
