@@ -72,6 +72,23 @@ TEST_F(AgentBubbleTest, PressBurstsTheBubbleIntoAMinerOnItsNodeAndTheSparksRetur
     EXPECT_EQ(log.CountOf(engine::LogLevel::Error), 0u);
 }
 
+TEST_F(AgentBubbleTest, BubbleReturnedWhileItsSparksRunTakesThemBackToThePool) {
+    bubble->Select();
+    const auto sparks = bubble->GetGameObject().GetComponentInChildren<AgentBubbleSparksVFXItem>();
+    ASSERT_NE(sparks, nullptr);
+
+    Get<IPoolListModel>()->ReleasePoolItem(bubble);
+    RunFrames(90);
+
+    EXPECT_FALSE(sparks->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(HasMediator());
+    EXPECT_EQ(log.CountOf(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(Get<IPoolListModel>()->GetPoolItem<AgentBubbleSparksVFXItem>(AgentBubbleMediator::kSparksKey,
+                                                                           AssetBundleType::Shared),
+              sparks)
+        << "the sparks wait in the pool for the next burst";
+}
+
 class BubbleWithoutSparksTest : public AgentBubbleTest {
 protected:
     BubbleWithoutSparksTest() { LeaveOut(AgentBubbleMediator::kSparksKey); }
