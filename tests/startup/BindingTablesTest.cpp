@@ -18,7 +18,15 @@
 #include "model/signals/LauncherSignals.hpp"
 #include "model/signals/LevelSignals.hpp"
 #include "model/signals/PlayerSignals.hpp"
+#include "model/signals/UISignals.hpp"
 #include "model/signals/UpgradeableSignals.hpp"
+#include "screens/common/CanvasBlockerScreensView.hpp"
+#include "screens/hud/MenubarScreensView.hpp"
+#include "screens/hud/TopBarScreensView.hpp"
+#include "screens/nextmine/NextMinePopUpScreensView.hpp"
+#include "screens/settings/SettingsScreensView.hpp"
+#include "screens/settings/SettingsToggleState.hpp"
+#include "screens/splash/SplashScreensView.hpp"
 #include "startup/StartupFixture.hpp"
 #include "toolkit/InjectionBinder.hpp"
 #include "toolkit/TypeKey.hpp"
@@ -241,7 +249,7 @@ const std::vector<BindingRow> kGameRows{
 const std::vector<LauncherRow> kLauncherRows{
     {"LauncherSignals.Start",
      [](quarry::LauncherContext& c) -> toolkit::SignalBase& { return c._launcherSignals->Start; },
-     {"PendingCommand<OpenSplashScreenCommand>", "InitializeStartupBundlesCommand", "LoadLocalBundlesCommand",
+     {"OpenSplashScreenCommand", "InitializeStartupBundlesCommand", "LoadLocalBundlesCommand",
       "FetchAssetBundlesCommand"},
      true},
     {"AssetBundleSignals.AssetBundleDownloadFinished",
@@ -250,6 +258,38 @@ const std::vector<LauncherRow> kLauncherRows{
      },
      {"LauncherFinishedCommand", "DebugOptionsRegisterCommand<DebugOptionsModel>"},
      false},
+};
+
+struct ScreenRow {
+    std::string key;
+    toolkit::TypeKey view;
+};
+
+const std::vector<ScreenRow> kScreenRows{
+    {"Splash", toolkit::TypeKey::Of<quarry::SplashScreensView>()},
+    {"Menubar", toolkit::TypeKey::Of<quarry::MenubarScreensView>()},
+    {"Topbar", toolkit::TypeKey::Of<quarry::TopBarScreensView>()},
+    {"NextMinePopUp", toolkit::TypeKey::Of<quarry::NextMinePopUpScreensView>()},
+    {"Settings", toolkit::TypeKey::Of<quarry::SettingsScreensView>()},
+    {"CanvasBlocker", toolkit::TypeKey::Of<quarry::CanvasBlockerScreensView>()},
+};
+
+struct UIRow {
+    std::string signal;
+    std::function<toolkit::SignalBase&(quarry::UIContext&)> of;
+    Names commands;
+};
+
+const std::vector<UIRow> kUIRows{
+    {"UISignals.BuyAgent",
+     [](quarry::UIContext& c) -> toolkit::SignalBase& { return c._uiSignals->BuyAgent; },
+     {"BuyAgentCommand"}},
+    {"UISignals.OpenSettingsScreen",
+     [](quarry::UIContext& c) -> toolkit::SignalBase& { return c._uiSignals->OpenSettingsScreen; },
+     {"OpenSettingsScreenCommand"}},
+    {"UISignals.CloseSettingsScreen",
+     [](quarry::UIContext& c) -> toolkit::SignalBase& { return c._uiSignals->CloseSettingsScreen; },
+     {"CloseSettingsScreenCommand"}},
 };
 
 class BindingTablesTest : public startup_test::StartupFixture {
@@ -285,6 +325,25 @@ TEST_F(BindingTablesTest, LauncherContextBindsTheLaunchInSequenceAndTheHandOverA
         EXPECT_EQ(CommandNames(*binding), row.commands);
         EXPECT_EQ(binding->IsSequence(), row.isSequence);
     }
+}
+
+TEST_F(BindingTablesTest, UIContextMapsEachScreenToItsKeyAndEachSignalToOneCommand) {
+    quarry::UIContext& ui = *UI();
+    for (const ScreenRow& row : kScreenRows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(ui.screenModel->GetScreenKeyWithType(row.view), row.key);
+    }
+    for (const UIRow& row : kUIRows) {
+        SCOPED_TRACE(row.signal);
+        const auto binding = ui.commandBinder->GetBinding(row.of(ui));
+        ASSERT_NE(binding, nullptr);
+        EXPECT_EQ(CommandNames(*binding), row.commands);
+        EXPECT_FALSE(binding->IsSequence());
+        EXPECT_EQ(Game()->commandBinder->GetBinding(row.of(ui)), nullptr);
+    }
+    EXPECT_EQ(ui.injectionBinder->GetInstance<quarry::SettingsToggleState>(),
+              ui.injectionBinder->GetInstance<quarry::SettingsToggleState>())
+        << "the toggles are kept in one instance for the run";
 }
 
 TEST_F(BindingTablesTest, EachSignalIsBoundInTheContextThatOwnsItsRowOnly) {

@@ -24,6 +24,7 @@
 #include "engine/web/WebClient.hpp"
 #include "framework/context/MVCContextRoot.hpp"
 #include "model/player/SaveThrottle.hpp"
+#include "screens/ScreensComponents.hpp"
 #include "startup/GameScene.hpp"
 #include "startup/GameSources.hpp"
 #include "startup/StartupComponents.hpp"
@@ -47,6 +48,10 @@ protected:
     StartupFixture() {
         registry.RegisterEngineComponents();
         quarry::StartupComponents::Register(registry);
+        // The screen manager makes screens from the shared registry, as the game registers everything there.
+        if (!engine::ComponentRegistry::Shared().Has("SplashScreensView")) {
+            quarry::ScreensComponents::Register(engine::ComponentRegistry::Shared());
+        }
     }
 
     /// Every source, the console on or off.

@@ -3,6 +3,23 @@
 #include "framework/context/BindingExtension.hpp"
 #include "model/signals/ResourceSignals.hpp"
 #include "model/signals/UISignals.hpp"
+#include "screens/common/CanvasBlockerScreensMediator.hpp"
+#include "screens/common/CanvasBlockerScreensView.hpp"
+#include "screens/hud/BuyAgentCommand.hpp"
+#include "screens/hud/MenubarScreensMediator.hpp"
+#include "screens/hud/MenubarScreensView.hpp"
+#include "screens/hud/TopBarScreensMediator.hpp"
+#include "screens/hud/TopBarScreensView.hpp"
+#include "screens/nextmine/NextMinePopUpScreensMediator.hpp"
+#include "screens/nextmine/NextMinePopUpScreensView.hpp"
+#include "screens/settings/CloseSettingsScreenCommand.hpp"
+#include "screens/settings/OpenSettingsScreenCommand.hpp"
+#include "screens/settings/SettingsScreensMediator.hpp"
+#include "screens/settings/SettingsScreensView.hpp"
+#include "screens/settings/SettingsToggleState.hpp"
+#include "screens/splash/SplashScreensMediator.hpp"
+#include "screens/splash/SplashScreensView.hpp"
+#include "toolkit/InjectionBinder.hpp"
 
 namespace quarry {
 
@@ -16,15 +33,22 @@ void UIContext::mapBindings() {
 void UIContext::BindSignals() {
     _uiSignals = BindingExtension::BindCrossContextSingletonSafely<UISignals>(*injectionBinder);
     _resourceSignals = BindingExtension::BindCrossContextSingletonSafely<ResourceSignals>(*injectionBinder);
+    injectionBinder->Bind<SettingsToggleState>().ToSingleton();
 }
 
 void UIContext::BindViewMediators() {
-    // Each screen's row comes with its screen:
-    // `screenBinder->Bind<SplashScreensView>("Splash").To<SplashScreensMediator>();`
+    screenBinder->Bind<SplashScreensView>("Splash").To<SplashScreensMediator>();
+    screenBinder->Bind<MenubarScreensView>("Menubar").To<MenubarScreensMediator>();
+    screenBinder->Bind<TopBarScreensView>("Topbar").To<TopBarScreensMediator>();
+    screenBinder->Bind<NextMinePopUpScreensView>("NextMinePopUp").To<NextMinePopUpScreensMediator>();
+    screenBinder->Bind<SettingsScreensView>("Settings").To<SettingsScreensMediator>();
+    screenBinder->Bind<CanvasBlockerScreensView>("CanvasBlocker").To<CanvasBlockerScreensMediator>();
 }
 
 void UIContext::BindUICommands() {
-    // Each row comes with its command: `commandBinder->Bind(_uiSignals->BuyAgent).To<BuyAgentCommand>();`
+    commandBinder->Bind(_uiSignals->BuyAgent).To<BuyAgentCommand>();
+    commandBinder->Bind(_uiSignals->OpenSettingsScreen).To<OpenSettingsScreenCommand>();
+    commandBinder->Bind(_uiSignals->CloseSettingsScreen).To<CloseSettingsScreenCommand>();
 }
 
 }  // namespace quarry
