@@ -4,6 +4,7 @@
 #include "screens/coinfly/CollectCoinAnimationScreensView.hpp"
 #include "screens/coinfly/RewardCurrencyAnimationPoolableItem.hpp"
 #include "screens/common/CanvasBlockerScreensView.hpp"
+#include "screens/common/UIOffsetter.hpp"
 #include "screens/hud/AgeTagUI.hpp"
 #include "screens/hud/CreateAgentPanel.hpp"
 #include "screens/hud/DiamondCurrencyPanel.hpp"
@@ -12,7 +13,14 @@
 #include "screens/hud/SoftCurrencyPanel.hpp"
 #include "screens/hud/TopBarScreensView.hpp"
 #include "screens/nextmine/NextMinePopUpScreensView.hpp"
+#include "screens/popups/CardPopupScreensView.hpp"
+#include "screens/popups/CardUnlockScreensView.hpp"
+#include "screens/popups/CardUpgradePopupScreensView.hpp"
+#include "screens/popups/CardUpgradeSpawnScreensView.hpp"
+#include "screens/popups/ChestPopupScreensView.hpp"
+#include "screens/popups/WorkerDeliveryScreensView.hpp"
 #include "screens/settings/SettingsScreensView.hpp"
+#include "screens/splash/SplashScreensView.hpp"
 
 namespace quarry {
 
@@ -29,6 +37,14 @@ void ScreensComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<CanvasBlockerScreensView>("CanvasBlockerScreensView");
     registry.Register<CollectCoinAnimationScreensView>("CollectCoinAnimationScreensView");
     registry.Register<RewardCurrencyAnimationPoolableItem>("RewardCurrencyAnimationPoolableItem");
+    registry.Register<UIOffsetter>("UIOffsetter");
+    registry.Register<SplashScreensView>("SplashScreensView");
+    registry.Register<CardPopupScreensView>("CardPopupScreensView");
+    registry.Register<CardUnlockScreensView>("CardUnlockScreensView");
+    registry.Register<CardUpgradePopupScreensView>("CardUpgradePopupScreensView");
+    registry.Register<CardUpgradeSpawnScreensView>("CardUpgradeSpawnScreensView");
+    registry.Register<ChestPopupScreensView>("ChestPopupScreensView");
+    registry.Register<WorkerDeliveryScreensView>("WorkerDeliveryScreensView");
 }
 
 }  // namespace quarry

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "framework/screen/OpenNormalPanelArgs.hpp"
 #include "model/lists/MiningDataContainer.hpp"
 #include "model/records/PlayerGateData.hpp"
 #include "model/records/PlayerResourceData.hpp"
 #include "screens/support/HudFixture.hpp"
+#include "toolkit/TypeKey.hpp"
 
 namespace quarry::testing_screens {
 namespace {
@@ -82,6 +84,25 @@ TEST_F(MenubarScreensTest, TheNextMineButtonShowsFromTheGatesCompletionUntilTheL
     Mined(gate);
     Get<LevelSignals>()->LevelCompleteClaimButtonClicked.Dispatch();
     EXPECT_FALSE(IsNextMineShown());
+}
+
+TEST_F(MenubarScreensTest, TheWheelAndNextMineButtonsOpenTheirScreensOnTheirLayers) {
+    Get<IScreenModel>()->AddMapping(toolkit::TypeKey::Of<SpinWheelScreensView>(), "SpinWheel");
+    Get<IScreenModel>()->AddMapping(toolkit::TypeKey::Of<NextMinePopUpScreensView>(), "NextMinePopUp");
+    std::vector<std::string> opened;
+    const toolkit::ScopedConnection heard =
+        Get<ScreenSignals>()->OpenPanel.AddListener([&opened](const OpenNormalPanelArgs& args) {
+            opened.push_back(args.PanelKey.value_or("?") + " " + std::to_string(args.LayerIndex));
+        });
+    Open();
+    menubar->OnClick_SpinWheel();
+    log.Clear();
+    menubar->OnClick_NextMine();
+    EXPECT_EQ(opened, (std::vector<std::string>{"SpinWheel 5"})) << "no gate, no pop-up";
+    EXPECT_EQ(ErrorLines("MenubarScreensMediator"), 1u);
+    static_cast<void>(AddEntity<PlayerGateData, FakeGateView>(*Get<IGateListModel>(), "gate_stone", {3, 2}));
+    menubar->OnClick_NextMine();
+    EXPECT_EQ(opened, (std::vector<std::string>{"SpinWheel 5", "NextMinePopUp 2"}));
 }
 
 }  // namespace

@@ -92,5 +92,17 @@ TEST_F(NextMinePopUpTest, WithoutAChestScreenToWaitForTheClaimFollowsAtOnce) {
     EXPECT_TRUE(log.Contains("no chest screen to wait for"));
 }
 
+TEST_F(NextMinePopUpTest, OpeningOverTheTutorialClearsTheTutorialLayerOnly) {
+    static_cast<void>(Open(reward));
+    EXPECT_TRUE(journal.empty()) << "no tutorial screen is open";
+    auto tutorialRecord = std::make_shared<PanelVO>();
+    tutorialRecord->SetKey("Tutorial");
+    tutorialRecord->SetLayerIndex(10);
+    const auto tutorial = OpenShipped<SettingsScreensView>("Settings", tutorialRecord);
+    Get<IScreenModel>()->CurrentPanels().push_back(tutorial);
+    static_cast<void>(Open(reward));
+    EXPECT_EQ(journal, (std::vector<std::string>{"clear 10"}));
+}
+
 }  // namespace
 }  // namespace quarry::testing_screens

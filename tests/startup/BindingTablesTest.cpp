@@ -19,8 +19,16 @@
 #include "model/signals/LevelSignals.hpp"
 #include "model/signals/PlayerSignals.hpp"
 #include "model/signals/ResourceSignals.hpp"
+#include "model/signals/UISignals.hpp"
 #include "model/signals/UpgradeableSignals.hpp"
 #include "screens/coinfly/CollectCoinAnimationScreensView.hpp"
+#include "screens/common/CanvasBlockerScreensView.hpp"
+#include "screens/hud/MenubarScreensView.hpp"
+#include "screens/hud/TopBarScreensView.hpp"
+#include "screens/nextmine/NextMinePopUpScreensView.hpp"
+#include "screens/settings/SettingsScreensView.hpp"
+#include "screens/settings/SettingsToggleState.hpp"
+#include "screens/splash/SplashScreensView.hpp"
 #include "startup/StartupFixture.hpp"
 #include "toolkit/InjectionBinder.hpp"
 #include "toolkit/TypeKey.hpp"
@@ -247,6 +255,9 @@ const std::vector<BindingRow> kGameRows{
 };
 
 const std::vector<UIRow> kUIRows{
+    {"UISignals.BuyAgent",
+     [](quarry::UIContext& c) -> toolkit::SignalBase& { return c._uiSignals->BuyAgent; },
+     {"BuyAgentCommand"}},
     {"ResourceSignals.CollectSoftCurrencyReward",
      [](quarry::UIContext& c) -> toolkit::SignalBase& { return c._resourceSignals->CollectSoftCurrencyReward; },
      {"StartAddSoftCurrencyAnimationFromWorldSpaceCommand"}},
@@ -256,12 +267,18 @@ const std::vector<UIRow> kUIRows{
     {"ResourceSignals.CollectDiamondCurrencyReward",
      [](quarry::UIContext& c) -> toolkit::SignalBase& { return c._resourceSignals->CollectDiamondCurrencyReward; },
      {"StartAddDiamondCurrencyAnimationFromWorldSpaceCommand"}},
+    {"UISignals.OpenSettingsScreen",
+     [](quarry::UIContext& c) -> toolkit::SignalBase& { return c._uiSignals->OpenSettingsScreen; },
+     {"OpenSettingsScreenCommand"}},
+    {"UISignals.CloseSettingsScreen",
+     [](quarry::UIContext& c) -> toolkit::SignalBase& { return c._uiSignals->CloseSettingsScreen; },
+     {"CloseSettingsScreenCommand"}},
 };
 
 const std::vector<LauncherRow> kLauncherRows{
     {"LauncherSignals.Start",
      [](quarry::LauncherContext& c) -> toolkit::SignalBase& { return c._launcherSignals->Start; },
-     {"PendingCommand<OpenSplashScreenCommand>", "InitializeStartupBundlesCommand", "LoadLocalBundlesCommand",
+     {"OpenSplashScreenCommand", "InitializeStartupBundlesCommand", "LoadLocalBundlesCommand",
       "FetchAssetBundlesCommand"},
      true},
     {"AssetBundleSignals.AssetBundleDownloadFinished",
@@ -270,6 +287,21 @@ const std::vector<LauncherRow> kLauncherRows{
      },
      {"LauncherFinishedCommand", "DebugOptionsRegisterCommand<DebugOptionsModel>"},
      false},
+};
+
+struct ScreenRow {
+    std::string key;
+    toolkit::TypeKey view;
+};
+
+const std::vector<ScreenRow> kScreenRows{
+    {"Splash", toolkit::TypeKey::Of<quarry::SplashScreensView>()},
+    {"Menubar", toolkit::TypeKey::Of<quarry::MenubarScreensView>()},
+    {"Topbar", toolkit::TypeKey::Of<quarry::TopBarScreensView>()},
+    {"NextMinePopUp", toolkit::TypeKey::Of<quarry::NextMinePopUpScreensView>()},
+    {"Settings", toolkit::TypeKey::Of<quarry::SettingsScreensView>()},
+    {"CollectCoinAnimation", toolkit::TypeKey::Of<quarry::CollectCoinAnimationScreensView>()},
+    {"CanvasBlocker", toolkit::TypeKey::Of<quarry::CanvasBlockerScreensView>()},
 };
 
 class BindingTablesTest : public startup_test::StartupFixture {
@@ -296,19 +328,6 @@ TEST_F(BindingTablesTest, GameContextBindsEachSignalToItsCommandsPositionByPosit
     }
 }
 
-TEST_F(BindingTablesTest, UIContextBindsEachSignalToOneCommandAndEachScreenToItsKey) {
-    quarry::UIContext& ui = *UI();
-    for (const UIRow& row : kUIRows) {
-        SCOPED_TRACE(row.signal);
-        const auto binding = ui.commandBinder->GetBinding(row.of(ui));
-        ASSERT_NE(binding, nullptr);
-        EXPECT_EQ(CommandNames(*binding), row.commands);
-        EXPECT_FALSE(binding->IsSequence());
-    }
-    EXPECT_EQ(ui.screenModel->GetScreenKeyWithType(toolkit::TypeKey::Of<quarry::CollectCoinAnimationScreensView>()),
-              "CollectCoinAnimation");
-}
-
 TEST_F(BindingTablesTest, LauncherContextBindsTheLaunchInSequenceAndTheHandOverAllAtOnce) {
     quarry::LauncherContext& launcher = *Launcher();
     for (const LauncherRow& row : kLauncherRows) {
@@ -318,6 +337,25 @@ TEST_F(BindingTablesTest, LauncherContextBindsTheLaunchInSequenceAndTheHandOverA
         EXPECT_EQ(CommandNames(*binding), row.commands);
         EXPECT_EQ(binding->IsSequence(), row.isSequence);
     }
+}
+
+TEST_F(BindingTablesTest, UIContextMapsEachScreenToItsKeyAndEachSignalToOneCommand) {
+    quarry::UIContext& ui = *UI();
+    for (const ScreenRow& row : kScreenRows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(ui.screenModel->GetScreenKeyWithType(row.view), row.key);
+    }
+    for (const UIRow& row : kUIRows) {
+        SCOPED_TRACE(row.signal);
+        const auto binding = ui.commandBinder->GetBinding(row.of(ui));
+        ASSERT_NE(binding, nullptr);
+        EXPECT_EQ(CommandNames(*binding), row.commands);
+        EXPECT_FALSE(binding->IsSequence());
+        EXPECT_EQ(Game()->commandBinder->GetBinding(row.of(ui)), nullptr);
+    }
+    EXPECT_EQ(ui.injectionBinder->GetInstance<quarry::SettingsToggleState>(),
+              ui.injectionBinder->GetInstance<quarry::SettingsToggleState>())
+        << "the toggles are kept in one instance for the run";
 }
 
 TEST_F(BindingTablesTest, EachSignalIsBoundInTheContextThatOwnsItsRowOnly) {

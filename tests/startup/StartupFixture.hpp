@@ -24,6 +24,7 @@
 #include "engine/web/WebClient.hpp"
 #include "framework/context/MVCContextRoot.hpp"
 #include "model/player/SaveThrottle.hpp"
+#include "screens/ScreensComponents.hpp"
 #include "startup/GameScene.hpp"
 #include "startup/GameSources.hpp"
 #include "startup/StartupComponents.hpp"

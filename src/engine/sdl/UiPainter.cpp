@@ -68,6 +68,26 @@ float AlignedOffset(int columnOrRow, float spare) {
     return spare * 0.5f * static_cast<float>(columnOrRow);
 }
 
+/// The offset's part within one texture repeat, from 0 up to (not including) 1.
+float WrappedOffset(float offset) {
+    const float part = offset - std::floor(offset);
+    return part < 1.0f ? part : 0.0f;
+}
+
+/// The spans of [0, filled] (as fractions of the quad) on either side of where the shifted texture wraps round:
+/// the texture coordinate is the fraction plus the offset, taken within one repeat. A span may be empty.
+std::array<Vector2, 2> WrappedSpans(float filled, float offset) {
+    const float wrapAt = std::min(filled, 1.0f - WrappedOffset(offset));
+    return {Vector2{0.0f, wrapAt}, Vector2{wrapAt, filled}};
+}
+
+/// What to add to a fraction in the span starting at `from` for its texture coordinate: the offset, less the one
+/// repeat it has passed once past the wrap.
+float TextureShiftAt(float from, float offset) {
+    const float part = WrappedOffset(offset);
+    return from + part >= 1.0f ? part - 1.0f : part;
+}
+
 }  // namespace
 
 void UiPainter::Draw(const Display& display, const ScreenTriangles& triangles) {
@@ -122,45 +142,59 @@ void UiPainter::DrawImage(const Image& image, const ScreenQuad& quad, float alph
     }
     vertices.clear();
     indices.clear();
-    const auto add = [&](float u, float v) {
-        vertices.push_back(triangles.Vertex(PointOf(quad, u, v), color, {u, 1.0f - v}));
-    };
-    /// The part from the lower left corner to (u, v).
-    const auto addLowerLeft = [&](float u, float v) {
-        add(0.0f, 0.0f);
-        add(0.0f, v);
-        add(u, v);
-        add(u, 0.0f);
-        indices = {0, 1, 2, 0, 2, 3};
-    };
     switch (image.FillMethod()) {
         case ImageFillMethod::Horizontal:
-            addLowerLeft(fill, 1.0f);
+            AddScrolledCells(quad, color, {fill, 1.0f}, image.MainTextureOffset(), triangles);
             break;
         case ImageFillMethod::Vertical:
-            addLowerLeft(1.0f, fill);
+            AddScrolledCells(quad, color, {1.0f, fill}, image.MainTextureOffset(), triangles);
             break;
-        case ImageFillMethod::Radial: {
-            add(0.5f, 0.5f);
-            const auto addEdge = [&add](float turn) {
-                const Vector2 edge = RadialEdge(turn);
-                add(edge.x, edge.y);
-            };
-            addEdge(0.0f);
-            for (const float corner : kCornerTurns) {
-                if (corner < fill) {
-                    addEdge(corner);
-                }
-            }
-            addEdge(fill);
-            for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
-                indices.insert(indices.end(), {0, i, i + 1});
-            }
+        case ImageFillMethod::Radial:
+            AddRadialFan(quad, color, fill, triangles);
             break;
-        }
     }
     SDL_Texture* texture = image.GetSprite().empty() ? nullptr : &sprites.Get(image.GetSprite());
     triangles.Draw(texture, vertices, indices);
+}
+
+void UiPainter::AddScrolledCells(const ScreenQuad& quad, Color color, Vector2 filled, Vector2 offset,
+                                 const ScreenTriangles& triangles) {
+    const std::array<Vector2, 2> across = WrappedSpans(filled.x, offset.x);
+    const std::array<Vector2, 2> up = WrappedSpans(filled.y, offset.y);
+    for (const Vector2 columns : across) {
+        for (const Vector2 rows : up) {
+            if (columns.x >= columns.y || rows.x >= rows.y) {
+                continue;
+            }
+            const float shiftU = TextureShiftAt(columns.x, offset.x);
+            const float shiftV = TextureShiftAt(rows.x, offset.y);
+            const auto first = static_cast<int>(vertices.size());
+            for (const Vector2 corner : {Vector2{columns.x, rows.x}, Vector2{columns.x, rows.y},
+                                         Vector2{columns.y, rows.y}, Vector2{columns.y, rows.x}}) {
+                // The renderer's texture rows run down where the quad's fractions run up.
+                const Vector2 uv{corner.x + shiftU, 1.0f - (corner.y + shiftV)};
+                vertices.push_back(triangles.Vertex(PointOf(quad, corner.x, corner.y), color, uv));
+            }
+            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+    }
+}
+
+void UiPainter::AddRadialFan(const ScreenQuad& quad, Color color, float fill, const ScreenTriangles& triangles) {
+    const auto add = [&](Vector2 point) {
+        vertices.push_back(triangles.Vertex(PointOf(quad, point.x, point.y), color, {point.x, 1.0f - point.y}));
+    };
+    add({0.5f, 0.5f});
+    add(RadialEdge(0.0f));
+    for (const float corner : kCornerTurns) {
+        if (corner < fill) {
+            add(RadialEdge(corner));
+        }
+    }
+    add(RadialEdge(fill));
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
+        indices.insert(indices.end(), {0, i, i + 1});
+    }
 }
 
 void UiPainter::DrawText(const Text& text, const ScreenQuad& quad, float scale, float alpha,

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/math/Color.hpp"
 #include "engine/math/Matrix4x4.hpp"
 #include "engine/math/Vector2.hpp"
 #include "engine/ui/CanvasDrawOrder.hpp"
@@ -36,6 +37,12 @@ private:
     /// The image's fill of its rectangle: horizontal from the left, vertical from the bottom, radial clockwise
     /// from the top.
     void DrawImage(const Image& image, const ScreenQuad& quad, float alpha, const ScreenTriangles& triangles);
+    /// The part [0, filled.x] x [0, filled.y] of the quad, its texture shifted by `offset` and wrapping round: one
+    /// cell for each side of a wrap.
+    void AddScrolledCells(const ScreenQuad& quad, Color color, Vector2 filled, Vector2 offset,
+                          const ScreenTriangles& triangles);
+    /// A fan from the centre, clockwise from twelve o'clock through `fill` of a turn.
+    void AddRadialFan(const ScreenQuad& quad, Color color, float fill, const ScreenTriangles& triangles);
     /// The label's lines, aligned in the rectangle's upright bounds and cut at them; `scale` is screen pixels per
     /// canvas unit.
     void DrawText(const Text& text, const ScreenQuad& quad, float scale, float alpha, const ScreenTriangles& triangles);

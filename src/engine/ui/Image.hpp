@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/math/Vector2.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/ImageFillMethod.hpp"
 
@@ -21,6 +22,10 @@ public:
     void SetFillAmount(float amount);
     [[nodiscard]] ImageFillMethod FillMethod() const { return fillMethod; }
     void SetFillMethod(ImageFillMethod method) { fillMethod = method; }
+    /// The offset of the main texture ("_MainTex") in texture units: the sprite is drawn shifted by it and wraps
+    /// round, so a changing offset scrolls it (radial fills ignore it).
+    [[nodiscard]] Vector2 MainTextureOffset() const { return mainTextureOffset; }
+    void SetMainTextureOffset(Vector2 offset) { mainTextureOffset = offset; }
 
     /// Fields "color", "raycastTarget", "sprite", "fillAmount", "fillMethod" ("Horizontal", "Vertical" or
     /// "Radial").
@@ -30,6 +35,7 @@ private:
     std::string sprite;
     float fillAmount = 1.0f;
     ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
+    Vector2 mainTextureOffset;
 };
 
 }  // namespace engine

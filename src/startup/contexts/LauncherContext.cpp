@@ -7,17 +7,14 @@
 #include "model/signals/LauncherSignals.hpp"
 #include "model/signals/PlayerSignals.hpp"
 #include "model/signals/UISignals.hpp"
-#include "startup/contexts/PendingCommand.hpp"
 #include "startup/debug/DebugOptionsModel.hpp"
 #include "startup/launcher/FetchAssetBundlesCommand.hpp"
 #include "startup/launcher/InitializeStartupBundlesCommand.hpp"
 #include "startup/launcher/LauncherFinishedCommand.hpp"
 #include "startup/launcher/LoadLocalBundlesCommand.hpp"
+#include "startup/launcher/OpenSplashScreenCommand.hpp"
 
 namespace quarry {
-
-// Launch steps still to be built; their places are held by PendingCommand.
-class OpenSplashScreenCommand;
 
 void LauncherContext::mapBindings() {
     MVCContext::mapBindings();
@@ -46,7 +43,7 @@ void LauncherContext::BindModels() {
 
 void LauncherContext::BindLaunchCommands() {
     commandBinder->Bind(_launcherSignals->Start)
-        .To<PendingCommand<OpenSplashScreenCommand>>()
+        .To<OpenSplashScreenCommand>()
         .To<InitializeStartupBundlesCommand>()
         .To<LoadLocalBundlesCommand>()
         .To<FetchAssetBundlesCommand>()

@@ -7,6 +7,23 @@
 #include "screens/coinfly/StartAddDiamondCurrencyAnimationFromWorldSpaceCommand.hpp"
 #include "screens/coinfly/StartAddElixirCurrencyAnimationFromWorldSpaceCommand.hpp"
 #include "screens/coinfly/StartAddSoftCurrencyAnimationFromWorldSpaceCommand.hpp"
+#include "screens/common/CanvasBlockerScreensMediator.hpp"
+#include "screens/common/CanvasBlockerScreensView.hpp"
+#include "screens/hud/BuyAgentCommand.hpp"
+#include "screens/hud/MenubarScreensMediator.hpp"
+#include "screens/hud/MenubarScreensView.hpp"
+#include "screens/hud/TopBarScreensMediator.hpp"
+#include "screens/hud/TopBarScreensView.hpp"
+#include "screens/nextmine/NextMinePopUpScreensMediator.hpp"
+#include "screens/nextmine/NextMinePopUpScreensView.hpp"
+#include "screens/settings/CloseSettingsScreenCommand.hpp"
+#include "screens/settings/OpenSettingsScreenCommand.hpp"
+#include "screens/settings/SettingsScreensMediator.hpp"
+#include "screens/settings/SettingsScreensView.hpp"
+#include "screens/settings/SettingsToggleState.hpp"
+#include "screens/splash/SplashScreensMediator.hpp"
+#include "screens/splash/SplashScreensView.hpp"
+#include "toolkit/InjectionBinder.hpp"
 
 namespace quarry {
 
@@ -20,23 +37,30 @@ void UIContext::mapBindings() {
 void UIContext::BindSignals() {
     _uiSignals = BindingExtension::BindCrossContextSingletonSafely<UISignals>(*injectionBinder);
     _resourceSignals = BindingExtension::BindCrossContextSingletonSafely<ResourceSignals>(*injectionBinder);
+    injectionBinder->Bind<SettingsToggleState>().ToSingleton();
 }
 
 void UIContext::BindViewMediators() {
-    // Each screen's row comes with its screen:
-    // `screenBinder->Bind<SplashScreensView>("Splash").To<SplashScreensMediator>();`
+    screenBinder->Bind<SplashScreensView>("Splash").To<SplashScreensMediator>();
+    screenBinder->Bind<MenubarScreensView>("Menubar").To<MenubarScreensMediator>();
+    screenBinder->Bind<TopBarScreensView>("Topbar").To<TopBarScreensMediator>();
+    screenBinder->Bind<NextMinePopUpScreensView>("NextMinePopUp").To<NextMinePopUpScreensMediator>();
+    screenBinder->Bind<SettingsScreensView>("Settings").To<SettingsScreensMediator>();
     screenBinder->Bind<CollectCoinAnimationScreensView>("CollectCoinAnimation")
         .To<CollectCoinAnimationScreensMediator>();
+    screenBinder->Bind<CanvasBlockerScreensView>("CanvasBlocker").To<CanvasBlockerScreensMediator>();
 }
 
 void UIContext::BindUICommands() {
-    // Each row comes with its command: `commandBinder->Bind(_uiSignals->BuyAgent).To<BuyAgentCommand>();`
+    commandBinder->Bind(_uiSignals->BuyAgent).To<BuyAgentCommand>();
     commandBinder->Bind(_resourceSignals->CollectSoftCurrencyReward)
         .To<StartAddSoftCurrencyAnimationFromWorldSpaceCommand>();
     commandBinder->Bind(_resourceSignals->CollectElixirCurrencyReward)
         .To<StartAddElixirCurrencyAnimationFromWorldSpaceCommand>();
     commandBinder->Bind(_resourceSignals->CollectDiamondCurrencyReward)
         .To<StartAddDiamondCurrencyAnimationFromWorldSpaceCommand>();
+    commandBinder->Bind(_uiSignals->OpenSettingsScreen).To<OpenSettingsScreenCommand>();
+    commandBinder->Bind(_uiSignals->CloseSettingsScreen).To<CloseSettingsScreenCommand>();
 }
 
 }  // namespace quarry

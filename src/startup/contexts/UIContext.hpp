@@ -24,6 +24,7 @@ protected:
     void mapBindings() override;
 
 private:
+    /// The two holders, shared; then the settings toggles, one instance of this context kept for the run.
     void BindSignals();
     /// The screens by key, in the screen table's order; each is opened with the ignore-history flag false.
     void BindViewMediators();

@@ -55,6 +55,19 @@ protected:
         }
     }
 
+    /// An 8 x 8 picture whose upper half is `top` and lower half `bottom`.
+    static void WriteBandedSprite(const std::string& name, SDL_Color top, SDL_Color bottom) {
+        const std::filesystem::path file = engine::Resources::Root() / "Sprites" / (name + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        const SDL_Rect upper{0, 0, 8, 4};
+        const SDL_Rect lower{0, 4, 8, 4};
+        SDL_FillRect(surface, &upper, SDL_MapRGBA(surface->format, top.r, top.g, top.b, top.a));
+        SDL_FillRect(surface, &lower, SDL_MapRGBA(surface->format, bottom.r, bottom.g, bottom.b, bottom.a));
+        ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(surface);
+    }
+
     testing_support::UiBuilder ui{engine};
 };
 
@@ -143,6 +156,39 @@ TEST_F(UiDrawingTest, AFillAmountShowsThatPartOfTheImage) {
         }
         for (const engine::Vector2 fraction : c.empty) {
             EXPECT_TRUE(IsBackground(At(pointAt(fraction)))) << fraction.x << ", " << fraction.y;
+        }
+        engine.GetScene().Destroy(image->GetGameObject());
+        engine.GetScene().SweepDestroyed();
+    }
+}
+
+TEST_F(UiDrawingTest, AMainTextureOffsetShiftsTheSpriteAndWrapsItRound) {
+    struct Case {
+        std::string_view name;
+        engine::Vector2 offset;
+        /// The hue at a tenth, four tenths, six tenths and nine tenths of the way up.
+        std::array<char, 4> hues;
+    };
+    constexpr std::array kCases{
+        Case{"none: blue below, red above", {0.0f, 0.0f}, {'b', 'b', 'r', 'r'}},
+        Case{"half a repeat: the halves swap", {0.0f, 0.5f}, {'r', 'r', 'b', 'b'}},
+        Case{"a quarter: red in the middle, blue wrapped round", {0.0f, 0.25f}, {'b', 'r', 'r', 'b'}},
+        Case{"below zero: its part within one repeat", {0.0f, -0.25f}, {'r', 'b', 'b', 'r'}},
+        Case{"across only: the bands stay", {0.3f, 0.0f}, {'b', 'b', 'r', 'r'}},
+    };
+    WriteBandedSprite("Bands", {255, 0, 0, 255}, {0, 0, 255, 255});
+    constexpr engine::Rect kPlace{{40, 60}, {200, 260}};
+    constexpr std::array kUps{0.1f, 0.4f, 0.6f, 0.9f};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto image = AddImage(*ui.canvas, kPlace, engine::Color::White());
+        image->SetSprite("Bands");
+        image->SetMainTextureOffset(c.offset);
+        Draw();
+        for (std::size_t i = 0; i < kUps.size(); ++i) {
+            const engine::Vector2 point{kPlace.min.x + 0.5f * kPlace.Size().x,
+                                        kPlace.min.y + kUps[i] * kPlace.Size().y};
+            EXPECT_EQ(HueOf(At(point)), c.hues[i]) << "at " << kUps[i] << " of the way up";
         }
         engine.GetScene().Destroy(image->GetGameObject());
         engine.GetScene().SweepDestroyed();

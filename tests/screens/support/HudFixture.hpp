@@ -11,6 +11,7 @@
 #include "gameplay/support/GameplayFixture.hpp"
 #include "gameplay/support/GameplayTestContext.hpp"
 #include "model/grid/Node.hpp"
+#include "model/launcher/LauncherModel.hpp"
 #include "model/lists/AgentCreationInfoContainer.hpp"
 #include "model/signals/UISignals.hpp"
 #include "model/utils/CurrencyUtils.hpp"
@@ -21,6 +22,7 @@
 #include "screens/nextmine/NextMinePopUpScreensMediator.hpp"
 #include "screens/settings/SettingsScreensMediator.hpp"
 #include "screens/settings/SettingsToggleState.hpp"
+#include "screens/splash/SplashScreensMediator.hpp"
 #include "toolkit/ScopedConnection.hpp"
 
 namespace quarry::testing_screens {
@@ -35,6 +37,7 @@ protected:
     void BindModels() override {
         GameplayTestContext::BindModels();
         Share<SettingsToggleState>();
+        Share<ILauncherModel, LauncherModel>();
     }
     void BindViewMediators() override {
         GameplayTestContext::BindViewMediators();
@@ -42,6 +45,7 @@ protected:
         mediationBinder->Bind<TopBarScreensView>().To<TopBarScreensMediator>();
         mediationBinder->Bind<NextMinePopUpScreensView>().To<NextMinePopUpScreensMediator>();
         mediationBinder->Bind<SettingsScreensView>().To<SettingsScreensMediator>();
+        mediationBinder->Bind<SplashScreensView>().To<SplashScreensMediator>();
     }
     void BindMoreCommands() override {
         commandBinder->Bind(injectionBinder->GetInstance<UISignals>()->BuyAgent).To<BuyAgentCommand>();
