@@ -1,6 +1,14 @@
 #include "screens/ScreensComponents.hpp"
 
 #include "engine/resources/ComponentRegistry.hpp"
+#include "screens/cards/CardInfoUIElement.hpp"
+#include "screens/cards/CardManagerPanelAnimator.hpp"
+#include "screens/cards/CardManagerScreensView.hpp"
+#include "screens/cards/ManagerUIItem.hpp"
+#include "screens/chest/CardHolderAnimationEvent.hpp"
+#include "screens/chest/ChestOpeningScreensView.hpp"
+#include "screens/chest/ChestVFXAnimationEventEmitter.hpp"
+#include "screens/chest/RewardedCardInfoUIElement.hpp"
 #include "screens/common/CanvasBlockerScreensView.hpp"
 #include "screens/hud/AgeTagUI.hpp"
 #include "screens/hud/CreateAgentPanel.hpp"
@@ -11,6 +19,9 @@
 #include "screens/hud/TopBarScreensView.hpp"
 #include "screens/nextmine/NextMinePopUpScreensView.hpp"
 #include "screens/settings/SettingsScreensView.hpp"
+#include "screens/spin/GiftItemSelectedUI.hpp"
+#include "screens/spin/GiftItemUI.hpp"
+#include "screens/spin/SpinWheelScreensView.hpp"
 
 namespace quarry {
 
@@ -25,6 +36,17 @@ void ScreensComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<NextMinePopUpScreensView>("NextMinePopUpScreensView");
     registry.Register<SettingsScreensView>("SettingsScreensView");
     registry.Register<CanvasBlockerScreensView>("CanvasBlockerScreensView");
+    registry.Register<CardInfoUIElement>("CardInfoUIElement");
+    registry.Register<CardManagerScreensView>("CardManagerScreensView");
+    registry.Register<CardManagerPanelAnimator>("CardManagerPanelAnimator");
+    registry.Register<ManagerUIItem>("ManagerUIItem");
+    registry.Register<ChestOpeningScreensView>("ChestOpeningScreensView");
+    registry.Register<RewardedCardInfoUIElement>("RewardedCardInfoUIElement");
+    registry.Register<CardHolderAnimationEvent>("CardHolderAnimationEvent");
+    registry.Register<ChestVFXAnimationEventEmitter>("ChestVFXAnimationEventEmitter");
+    registry.Register<SpinWheelScreensView>("SpinWheelScreensView");
+    registry.Register<GiftItemUI>("GiftItemUI");
+    registry.Register<GiftItemSelectedUI>("GiftItemSelectedUI");
 }
 
 }  // namespace quarry
