@@ -18,6 +18,7 @@
 #include "model/signals/LauncherSignals.hpp"
 #include "model/signals/LevelSignals.hpp"
 #include "model/signals/PlayerSignals.hpp"
+#include "model/signals/UISignals.hpp"
 #include "model/signals/UpgradeableSignals.hpp"
 #include "startup/StartupFixture.hpp"
 #include "toolkit/InjectionBinder.hpp"
@@ -39,6 +40,12 @@ struct LauncherRow {
     std::function<toolkit::SignalBase&(quarry::LauncherContext&)> of;
     Names commands;
     bool isSequence;
+};
+
+struct UIRow {
+    std::string signal;
+    std::function<toolkit::SignalBase&(quarry::UIContext&)> of;
+    Names commands;
 };
 
 Names CommandNames(const quarry::MVCCommandBinding& binding) {
@@ -252,6 +259,15 @@ const std::vector<LauncherRow> kLauncherRows{
      false},
 };
 
+const std::vector<UIRow> kUIRows{
+    {"UISignals.SpinWheelFreeSpinClicked",
+     [](quarry::UIContext& c) -> toolkit::SignalBase& { return c._uiSignals->SpinWheelFreeSpinClicked; },
+     {"SpinWheelFreeSpinClickedCommand"}},
+    {"UISignals.SpinWheelGiftSelected",
+     [](quarry::UIContext& c) -> toolkit::SignalBase& { return c._uiSignals->SpinWheelGiftSelected; },
+     {"SpinWheelGiftSelectedCommand"}},
+};
+
 class BindingTablesTest : public startup_test::StartupFixture {
 protected:
     BindingTablesTest() { LoadScene(); }
@@ -284,6 +300,17 @@ TEST_F(BindingTablesTest, LauncherContextBindsTheLaunchInSequenceAndTheHandOverA
         ASSERT_NE(binding, nullptr);
         EXPECT_EQ(CommandNames(*binding), row.commands);
         EXPECT_EQ(binding->IsSequence(), row.isSequence);
+    }
+}
+
+TEST_F(BindingTablesTest, UIContextBindsEachScreenCommandToItsSignal) {
+    quarry::UIContext& ui = *UI();
+    for (const UIRow& row : kUIRows) {
+        SCOPED_TRACE(row.signal);
+        const auto binding = ui.commandBinder->GetBinding(row.of(ui));
+        ASSERT_NE(binding, nullptr);
+        EXPECT_EQ(CommandNames(*binding), row.commands);
+        EXPECT_EQ(Game()->commandBinder->GetBinding(row.of(ui)), nullptr);
     }
 }
 

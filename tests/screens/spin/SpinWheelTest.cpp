@@ -8,7 +8,12 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/function/IMVCFunctionBinder.hpp"
+#include "framework/update/ScheduledUpdateAction.hpp"
+#include "model/lists/IMiningListModel.hpp"
+#include "model/lists/IResourceListModel.hpp"
 #include "model/lookup/ISpinWheelListModel.hpp"
+#include "model/records/PlayerResourceData.hpp"
+#include "model/runtime/ResourceRuntimeVO.hpp"
 #include "screens/chest/ChestRewardsJournal.hpp"
 #include "screens/chest/RewardScreensFixture.hpp"
 #include "screens/spin/GetRandomGiftConfigIdFunction.hpp"
@@ -251,6 +256,42 @@ TEST_F(SpinWheelPlayTest, AWheelTakenAwayMidSpinStillGivesItsGiftOnce) {
     ASSERT_EQ(gifts.size(), 1u);
     EXPECT_EQ(gifts[0].id, "skip_15");
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(SpinWheelPlayTest, ATimeSkipMovesOnlyRunningDrainsOn) {
+    struct Rock {
+        const char* name;
+        bool isRunning;
+        bool isMinedOut;
+        float expectedProgress;
+    };
+    const std::vector<Rock> rocks{{"running", true, false, 300.0f},
+                                  {"paused: its drain is not running", false, false, 0.0f},
+                                  {"mined out", true, true, 0.0f}};
+    std::vector<std::shared_ptr<ScheduledUpdateAction>> drains;
+    int column = 0;
+    for (const Rock& rock : rocks) {
+        const auto vo = AddEntity<PlayerResourceData, testing_gameplay::FakeResourceView>(
+            *Get<IResourceListModel>(), "rock_normal_stone", {column++, 2});
+        vo->SetAssignorTotalPower(2.0);
+        if (rock.isMinedOut) {
+            vo->SetCurrentHealth(0.0);
+        }
+        auto drain = std::make_shared<ScheduledUpdateAction>(1000.0f, nullptr, nullptr);
+        if (rock.isRunning) {
+            drain->Run();
+        }
+        Get<IMiningListModel>()->GetMiningData(vo)->miningUpdateAction = drain;
+        drains.push_back(drain);
+    }
+
+    Get<UISignals>()->SpinWheelGiftSelected.Dispatch("skip_5", {});
+
+    for (std::size_t i = 0; i < rocks.size(); ++i) {
+        SCOPED_TRACE(rocks[i].name);
+        EXPECT_FLOAT_EQ(drains[i]->ProgressTime(), rocks[i].expectedProgress);
+    }
+    EXPECT_DOUBLE_EQ(Get<IMiningListModel>()->GetMiningDataList()[0]->creditedWork, 600.0) << "5 minutes at power 2";
 }
 
 TEST_F(SpinWheelPlayTest, DiamondsAreAddedAsASpinRewardWithOrWithoutTheTopBar) {
