@@ -45,7 +45,6 @@ class CardManagerTest : public RewardScreensFixture {
 protected:
     void SetUp() override {
         RewardScreensFixture::SetUp();
-        context->mediationBinder->Bind<CardManagerScreensView>().To<CardManagerScreensMediator>();
         Get<IAssetBundleListModel>()->AddAssetBundleVO(
             std::make_shared<testing_model::InMemoryAssetBundle>(ManagerFigures()), AssetBundleType::Managers);
         journal.Listen(*Get<PlayerSignals>(), *Get<AnalyticsSignals>(), *Get<UISignals>(), *Get<ScreenSignals>());

@@ -14,13 +14,17 @@
 #include "model/config/CardConfigVO.hpp"
 #include "model/lists/IStationListModel.hpp"
 #include "model/records/PlayerStationData.hpp"
+#include "screens/cards/CardManagerScreensMediator.hpp"
+#include "screens/cards/CardManagerScreensView.hpp"
 #include "screens/chest/ChestOpeningScreensMediator.hpp"
 #include "screens/chest/ChestOpeningScreensView.hpp"
+#include "screens/spin/SpinWheelScreensMediator.hpp"
+#include "screens/spin/SpinWheelScreensView.hpp"
 #include "screens/support/HudFixture.hpp"
 
 namespace quarry::testing_screens {
 
-/// The HUD's headless game with the reward screens' mediators and the player's currency and card commands, and a
+/// The HUD's headless game with the three reward screens' mediators and the player's currency and card commands, and a
 /// card list that also holds a Legendary production card.
 class RewardScreensFixture : public HudFixture {
 protected:
@@ -29,6 +33,8 @@ protected:
     void SetUp() override {
         HudFixture::SetUp();
         context->mediationBinder->Bind<ChestOpeningScreensView>().To<ChestOpeningScreensMediator>();
+        context->mediationBinder->Bind<CardManagerScreensView>().To<CardManagerScreensMediator>();
+        context->mediationBinder->Bind<SpinWheelScreensView>().To<SpinWheelScreensMediator>();
         const auto player = Get<PlayerSignals>();
         context->commandBinder->Bind(player->AddSoftCurrency).To<AddSoftCurrencyCommand>();
         context->commandBinder->Bind(player->AddElixirCurrency).To<AddElixirCurrencyCommand>();

@@ -59,7 +59,6 @@ protected:
 
     void SetUp() override {
         RewardScreensFixture::SetUp();
-        context->mediationBinder->Bind<SpinWheelScreensView>().To<SpinWheelScreensMediator>();
         const auto ui = Get<UISignals>();
         context->commandBinder->Bind(ui->SpinWheelFreeSpinClicked).To<SpinWheelFreeSpinClickedCommand>();
         context->commandBinder->Bind(ui->SpinWheelGiftSelected).To<SpinWheelGiftSelectedCommand>();
