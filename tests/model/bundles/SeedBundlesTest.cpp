@@ -12,7 +12,9 @@
 #include "engine/bundles/ContentBundle.hpp"
 #include "engine/log/CaptureLogSink.hpp"
 #include "engine/resources/ComponentRegistry.hpp"
+#include "engine/scene/Component.hpp"
 #include "framework/context/FrameworkComponents.hpp"
+#include "model/config/CD_CardDataList.hpp"
 #include "model/config/ConfigDataSet.hpp"
 #include "model/enums/AssetBundleType.hpp"
 
@@ -45,6 +47,12 @@ public:
         AddAgeTyped(config.forges);
         if (config.environment) {
             AddAll(*config.environment, AgeBundle, false);
+        }
+        // The manager-card screen shows each card's figure, "ui-" + the card's id.
+        if (config.cards) {
+            for (const auto& card : config.cards->dict.Values()) {
+                Add(AssetBundleType::Managers, "ui-" + card->configId, card->configId);
+            }
         }
         for (const auto& scene : config.levels ? config.levels->list : decltype(config.levels->list){}) {
             for (const auto& level : scene->levelList) {
@@ -94,10 +102,14 @@ std::filesystem::path SeedPath(AssetBundleType type) {
            AsciiLowerCase(std::string(quarry::AssetBundleTypeName(type)));
 }
 
+/// A component of the game whose code lives above the model: the seeds name it, these tests only read it.
+class GameComponentStandIn final : public engine::Component {};
+
 engine::ComponentRegistry GameTypes() {
     engine::ComponentRegistry registry;
     registry.RegisterEngineComponents();
     quarry::FrameworkComponents::Register(registry);
+    registry.Register<GameComponentStandIn>("ManagerUIItem");
     return registry;
 }
 
