@@ -1,6 +1,14 @@
 #include "screens/ScreensComponents.hpp"
 
 #include "engine/resources/ComponentRegistry.hpp"
+#include "screens/cards/CardInfoUIElement.hpp"
+#include "screens/cards/CardManagerPanelAnimator.hpp"
+#include "screens/cards/CardManagerScreensView.hpp"
+#include "screens/cards/ManagerUIItem.hpp"
+#include "screens/chest/CardHolderAnimationEvent.hpp"
+#include "screens/chest/ChestOpeningScreensView.hpp"
+#include "screens/chest/ChestVFXAnimationEventEmitter.hpp"
+#include "screens/chest/RewardedCardInfoUIElement.hpp"
 #include "screens/coinfly/CollectCoinAnimationScreensView.hpp"
 #include "screens/coinfly/RewardCurrencyAnimationPoolableItem.hpp"
 #include "screens/common/CanvasBlockerScreensView.hpp"
@@ -20,6 +28,9 @@
 #include "screens/popups/ChestPopupScreensView.hpp"
 #include "screens/popups/WorkerDeliveryScreensView.hpp"
 #include "screens/settings/SettingsScreensView.hpp"
+#include "screens/spin/GiftItemSelectedUI.hpp"
+#include "screens/spin/GiftItemUI.hpp"
+#include "screens/spin/SpinWheelScreensView.hpp"
 #include "screens/splash/SplashScreensView.hpp"
 
 namespace quarry {
@@ -45,6 +56,17 @@ void ScreensComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<CardUpgradeSpawnScreensView>("CardUpgradeSpawnScreensView");
     registry.Register<ChestPopupScreensView>("ChestPopupScreensView");
     registry.Register<WorkerDeliveryScreensView>("WorkerDeliveryScreensView");
+    registry.Register<CardInfoUIElement>("CardInfoUIElement");
+    registry.Register<CardManagerScreensView>("CardManagerScreensView");
+    registry.Register<CardManagerPanelAnimator>("CardManagerPanelAnimator");
+    registry.Register<ManagerUIItem>("ManagerUIItem");
+    registry.Register<ChestOpeningScreensView>("ChestOpeningScreensView");
+    registry.Register<RewardedCardInfoUIElement>("RewardedCardInfoUIElement");
+    registry.Register<CardHolderAnimationEvent>("CardHolderAnimationEvent");
+    registry.Register<ChestVFXAnimationEventEmitter>("ChestVFXAnimationEventEmitter");
+    registry.Register<SpinWheelScreensView>("SpinWheelScreensView");
+    registry.Register<GiftItemUI>("GiftItemUI");
+    registry.Register<GiftItemSelectedUI>("GiftItemSelectedUI");
 }
 
 }  // namespace quarry

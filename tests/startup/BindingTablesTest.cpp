@@ -21,6 +21,8 @@
 #include "model/signals/ResourceSignals.hpp"
 #include "model/signals/UISignals.hpp"
 #include "model/signals/UpgradeableSignals.hpp"
+#include "screens/cards/CardManagerScreensView.hpp"
+#include "screens/chest/ChestOpeningScreensView.hpp"
 #include "screens/coinfly/CollectCoinAnimationScreensView.hpp"
 #include "screens/common/CanvasBlockerScreensView.hpp"
 #include "screens/hud/MenubarScreensView.hpp"
@@ -28,6 +30,7 @@
 #include "screens/nextmine/NextMinePopUpScreensView.hpp"
 #include "screens/settings/SettingsScreensView.hpp"
 #include "screens/settings/SettingsToggleState.hpp"
+#include "screens/spin/SpinWheelScreensView.hpp"
 #include "screens/splash/SplashScreensView.hpp"
 #include "startup/StartupFixture.hpp"
 #include "toolkit/InjectionBinder.hpp"
@@ -55,6 +58,12 @@ struct LauncherRow {
     std::function<toolkit::SignalBase&(quarry::LauncherContext&)> of;
     Names commands;
     bool isSequence;
+};
+
+struct UIRow {
+    std::string signal;
+    std::function<toolkit::SignalBase&(quarry::UIContext&)> of;
+    Names commands;
 };
 
 Names CommandNames(const quarry::MVCCommandBinding& binding) {
@@ -273,6 +282,12 @@ const std::vector<UIRow> kUIRows{
     {"UISignals.CloseSettingsScreen",
      [](quarry::UIContext& c) -> toolkit::SignalBase& { return c._uiSignals->CloseSettingsScreen; },
      {"CloseSettingsScreenCommand"}},
+    {"UISignals.SpinWheelFreeSpinClicked",
+     [](quarry::UIContext& c) -> toolkit::SignalBase& { return c._uiSignals->SpinWheelFreeSpinClicked; },
+     {"SpinWheelFreeSpinClickedCommand"}},
+    {"UISignals.SpinWheelGiftSelected",
+     [](quarry::UIContext& c) -> toolkit::SignalBase& { return c._uiSignals->SpinWheelGiftSelected; },
+     {"SpinWheelGiftSelectedCommand"}},
 };
 
 const std::vector<LauncherRow> kLauncherRows{
@@ -300,6 +315,9 @@ const std::vector<ScreenRow> kScreenRows{
     {"Topbar", toolkit::TypeKey::Of<quarry::TopBarScreensView>()},
     {"NextMinePopUp", toolkit::TypeKey::Of<quarry::NextMinePopUpScreensView>()},
     {"Settings", toolkit::TypeKey::Of<quarry::SettingsScreensView>()},
+    {"ChestOpening", toolkit::TypeKey::Of<quarry::ChestOpeningScreensView>()},
+    {"CardManager", toolkit::TypeKey::Of<quarry::CardManagerScreensView>()},
+    {"SpinWheel", toolkit::TypeKey::Of<quarry::SpinWheelScreensView>()},
     {"CollectCoinAnimation", toolkit::TypeKey::Of<quarry::CollectCoinAnimationScreensView>()},
     {"CanvasBlocker", toolkit::TypeKey::Of<quarry::CanvasBlockerScreensView>()},
 };

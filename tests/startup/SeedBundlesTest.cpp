@@ -12,6 +12,7 @@
 #include "engine/bundles/ContentBundle.hpp"
 #include "engine/log/CaptureLogSink.hpp"
 #include "engine/resources/ComponentRegistry.hpp"
+#include "model/config/CD_CardDataList.hpp"
 #include "model/config/ConfigDataSet.hpp"
 #include "model/enums/AssetBundleType.hpp"
 #include "startup/StartupComponents.hpp"
@@ -50,6 +51,12 @@ public:
         for (const char* key : {"CoinItem", "ElixirItem", "coin_collect", "soft_currency_icon", "elixir_currency_icon",
                                 "diamond_currency_icon"}) {
             Add(AssetBundleType::Shared, key, "the game's own key");
+        }
+        // The manager-card screen shows each card's figure, "ui-" + the card's id.
+        if (config.cards) {
+            for (const auto& card : config.cards->dict.Values()) {
+                Add(AssetBundleType::Managers, "ui-" + card->configId, card->configId);
+            }
         }
         for (const auto& scene : config.levels ? config.levels->list : decltype(config.levels->list){}) {
             for (const auto& level : scene->levelList) {

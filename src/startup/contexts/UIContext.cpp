@@ -3,6 +3,10 @@
 #include "framework/context/BindingExtension.hpp"
 #include "model/signals/ResourceSignals.hpp"
 #include "model/signals/UISignals.hpp"
+#include "screens/cards/CardManagerScreensMediator.hpp"
+#include "screens/cards/CardManagerScreensView.hpp"
+#include "screens/chest/ChestOpeningScreensMediator.hpp"
+#include "screens/chest/ChestOpeningScreensView.hpp"
 #include "screens/coinfly/CollectCoinAnimationScreensMediator.hpp"
 #include "screens/coinfly/StartAddDiamondCurrencyAnimationFromWorldSpaceCommand.hpp"
 #include "screens/coinfly/StartAddElixirCurrencyAnimationFromWorldSpaceCommand.hpp"
@@ -21,6 +25,10 @@
 #include "screens/settings/SettingsScreensMediator.hpp"
 #include "screens/settings/SettingsScreensView.hpp"
 #include "screens/settings/SettingsToggleState.hpp"
+#include "screens/spin/SpinWheelFreeSpinClickedCommand.hpp"
+#include "screens/spin/SpinWheelGiftSelectedCommand.hpp"
+#include "screens/spin/SpinWheelScreensMediator.hpp"
+#include "screens/spin/SpinWheelScreensView.hpp"
 #include "screens/splash/SplashScreensMediator.hpp"
 #include "screens/splash/SplashScreensView.hpp"
 #include "toolkit/InjectionBinder.hpp"
@@ -46,6 +54,9 @@ void UIContext::BindViewMediators() {
     screenBinder->Bind<TopBarScreensView>("Topbar").To<TopBarScreensMediator>();
     screenBinder->Bind<NextMinePopUpScreensView>("NextMinePopUp").To<NextMinePopUpScreensMediator>();
     screenBinder->Bind<SettingsScreensView>("Settings").To<SettingsScreensMediator>();
+    screenBinder->Bind<ChestOpeningScreensView>("ChestOpening").To<ChestOpeningScreensMediator>();
+    screenBinder->Bind<CardManagerScreensView>("CardManager").To<CardManagerScreensMediator>();
+    screenBinder->Bind<SpinWheelScreensView>("SpinWheel").To<SpinWheelScreensMediator>();
     screenBinder->Bind<CollectCoinAnimationScreensView>("CollectCoinAnimation")
         .To<CollectCoinAnimationScreensMediator>();
     screenBinder->Bind<CanvasBlockerScreensView>("CanvasBlocker").To<CanvasBlockerScreensMediator>();
@@ -61,6 +72,8 @@ void UIContext::BindUICommands() {
         .To<StartAddDiamondCurrencyAnimationFromWorldSpaceCommand>();
     commandBinder->Bind(_uiSignals->OpenSettingsScreen).To<OpenSettingsScreenCommand>();
     commandBinder->Bind(_uiSignals->CloseSettingsScreen).To<CloseSettingsScreenCommand>();
+    commandBinder->Bind(_uiSignals->SpinWheelFreeSpinClicked).To<SpinWheelFreeSpinClickedCommand>();
+    commandBinder->Bind(_uiSignals->SpinWheelGiftSelected).To<SpinWheelGiftSelectedCommand>();
 }
 
 }  // namespace quarry
