@@ -60,12 +60,6 @@ struct LauncherRow {
     bool isSequence;
 };
 
-struct UIRow {
-    std::string signal;
-    std::function<toolkit::SignalBase&(quarry::UIContext&)> of;
-    Names commands;
-};
-
 Names CommandNames(const quarry::MVCCommandBinding& binding) {
     Names names;
     for (const quarry::MVCCommandType& type : *binding.Commands()) {
