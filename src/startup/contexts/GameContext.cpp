@@ -7,6 +7,7 @@
 #include "framework/screen/ScreenModel.hpp"
 #include "framework/screen/ScreenSignals.hpp"
 #include "gameplay/agents/AttemptToRemoveAgentCommand.hpp"
+#include "gameplay/agents/CreateAgentBubbleCommand.hpp"
 #include "gameplay/agents/CreateAgentCommand.hpp"
 #include "gameplay/agents/ReplaceAgentsNodeDataCommand.hpp"
 #include "gameplay/assignment/AssignToAssigneeRoutingCommand.hpp"
@@ -305,7 +306,7 @@ void GameContext::BindAssignableCommands() {
 }
 
 void GameContext::BindAgentCommands() {
-    // `CreateToSlot` comes with its bubble command, first in this step.
+    commandBinder->Bind(_agentSignals->CreateToSlot).To<CreateAgentBubbleCommand>();
     commandBinder->Bind(_agentSignals->Create).To<CreateAgentCommand>().To<InitNodeEntitiesCommand>().InSequence();
     commandBinder->Bind(_agentSignals->ReplaceAgentsNodeData).To<ReplaceAgentsNodeDataCommand>();
     commandBinder->Bind(_agentSignals->Merge).To<MergeAgentsCommand>();
