@@ -112,6 +112,18 @@
 #include "startup/level/LoadNextLevelCommand.hpp"
 #include "startup/level/OpenGameScreensCommand.hpp"
 #include "startup/level/StartLevelCommand.hpp"
+#include "world/entities/CageResourceMediator.hpp"
+#include "world/entities/CageResourceView.hpp"
+#include "world/entities/EnvironmentMediator.hpp"
+#include "world/entities/EnvironmentView.hpp"
+#include "world/entities/ForgeMediator.hpp"
+#include "world/entities/ForgeView.hpp"
+#include "world/entities/GateMediator.hpp"
+#include "world/entities/GateView.hpp"
+#include "world/entities/ResourceMediator.hpp"
+#include "world/entities/ResourceView.hpp"
+#include "world/entities/StationMediator.hpp"
+#include "world/entities/StationView.hpp"
 #include "world/grid/GridMediator.hpp"
 #include "world/grid/GridView.hpp"
 #include "world/input/NodeSelectorMediator.hpp"
@@ -195,9 +207,15 @@ void GameContext::BindModels() {
 
 void GameContext::BindViewMediators() {
     // The other world views' rows come with their views, in their places around these.
+    mediationBinder->Bind<StationView>().To<StationMediator>();
+    mediationBinder->Bind<ResourceView>().To<ResourceMediator>();
+    mediationBinder->Bind<CageResourceView>().To<CageResourceMediator>();
     mediationBinder->Bind<GridView>().To<GridMediator>();
     mediationBinder->Bind<LevelManager>().To<LevelMediator>();
     mediationBinder->Bind<NodeSelectorView>().To<NodeSelectorMediator>();
+    mediationBinder->Bind<EnvironmentView>().To<EnvironmentMediator>();
+    mediationBinder->Bind<GateView>().To<GateMediator>();
+    mediationBinder->Bind<ForgeView>().To<ForgeMediator>();
     mediationBinder->Bind<SoftCurrencyRewardView>().To<SoftCurrencyRewardMediator>();
     mediationBinder->Bind<ElixirRewardView>().To<ElixirCurrencyRewardMediator>();
     mediationBinder->Bind<RewardCollectView>().To<RewardCollectMediator>();
