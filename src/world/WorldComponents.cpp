@@ -3,6 +3,7 @@
 #include "engine/resources/ComponentRegistry.hpp"
 #include "gameplay/characters/StationCharacter.hpp"
 #include "gameplay/characters/StationCharacterTool.hpp"
+#include "gameplay/pool/PoolableItem.hpp"
 #include "world/agents/AgentBubbleSparksVFXItem.hpp"
 #include "world/agents/AgentBubbleView.hpp"
 #include "world/agents/AgentView.hpp"
@@ -51,6 +52,7 @@ void WorldComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<EnvironmentView>("EnvironmentView");
     registry.Register<StationCharacter>("StationCharacter");
     registry.Register<StationCharacterTool>("StationCharacterTool");
+    registry.Register<PoolableItem>("PoolableItem");
     registry.Register<SoftCurrencyRewardView>("SoftCurrencyRewardView");
     registry.Register<ElixirRewardView>("ElixirRewardView");
     registry.Register<RewardCollectView>("RewardCollectView");

@@ -1,8 +1,10 @@
 #include "world/agents/AgentBubbleMediator.hpp"
 
+#include <utility>
+
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
-#include "model/grid/IGridView.hpp"
+#include "gameplay/agents/AgentBubbleRules.hpp"
 #include "toolkit/Injector.hpp"
 
 namespace quarry {
@@ -18,20 +20,25 @@ void AgentBubbleMediator::Inject(toolkit::Injector& injector) {
 void AgentBubbleMediator::OnRegister() {
     Mediator::OnRegister();
     _view->SetOnSelected([this] { BubbleSelectedListener(); });
-    const std::shared_ptr<IGridView>& grid = _gridModel->View();
-    if (const std::shared_ptr<Node> node = grid ? grid->GetNode(_view->GetNodeId()) : nullptr) {
-        _gridModel->ForceToOccupiedNode(node);
-    }
+    AgentBubbleRules::OccupyNode(*_view, *_gridModel);
 }
 
 void AgentBubbleMediator::OnRemove() {
     Mediator::OnRemove();
     _view->SetOnSelected({});
+    // A level torn down while the sparks run returns the bubble first: the sparks go back with it.
+    if (const std::shared_ptr<AgentBubbleSparksVFXItem> sparks = std::exchange(_sparkVFX, nullptr)) {
+        sparks->OnAnimationCompleted = {};
+        _poolListModel->ReleasePoolItem(sparks);
+    }
 }
 
 void AgentBubbleMediator::BubbleSelectedListener() {
+    if (_sparkVFX) {
+        return;  // already burst: the sparks run until the bubble goes back
+    }
     const std::shared_ptr<engine::Object> self = shared_from_this();
-    _gridModel->RemoveEntityNodeData(_view->GetNodeId());
+    AgentBubbleRules::FreeNode(*_view, *_gridModel);
     _view->HideBubble();
     _sparkVFX = _poolListModel->GetPoolItem<AgentBubbleSparksVFXItem>(kSparksKey, AssetBundleType::Shared);
     if (_sparkVFX) {
@@ -39,7 +46,7 @@ void AgentBubbleMediator::BubbleSelectedListener() {
         _sparkVFX->transform().SetLocalPosition({});
         _sparkVFX->OnAnimationCompleted = [this] { OnSparksAnimationCompleted(); };
     }
-    _agentListModel->AgentBubbleClicked(_view);
+    AgentBubbleRules::Open(_view, *_agentListModel);
     if (!_sparkVFX) {
         _poolListModel->ReleasePoolItem(_view);
     }
@@ -47,8 +54,7 @@ void AgentBubbleMediator::BubbleSelectedListener() {
 
 void AgentBubbleMediator::OnSparksAnimationCompleted() {
     const std::shared_ptr<engine::Object> self = shared_from_this();
-    const std::shared_ptr<AgentBubbleSparksVFXItem> sparks = std::move(_sparkVFX);
-    _sparkVFX.reset();
+    const std::shared_ptr<AgentBubbleSparksVFXItem> sparks = std::exchange(_sparkVFX, nullptr);
     sparks->OnAnimationCompleted = {};
     _poolListModel->ReleasePoolItem(sparks);
     _poolListModel->ReleasePoolItem(_view);

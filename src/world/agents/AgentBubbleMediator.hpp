@@ -19,11 +19,12 @@ public:
     void Inject(toolkit::Injector& injector) override;
     /// Order: the press listener, then the bubble's node forced occupied.
     void OnRegister() override;
+    /// Sparks still running go back to the pool with the bubble.
     void OnRemove() override;
 
 private:
     /// Order: the node freed, the bubble hidden, the sparks parented to it, then the miner made on the node.
-    /// Without sparks the bubble goes back to the pool at once.
+    /// Without sparks the bubble goes back to the pool at once; a press while the sparks run does nothing.
     void BubbleSelectedListener();
     void OnSparksAnimationCompleted();
 

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, ArrowFacingTest,
                                            FacingCase{{1, 0, 1}, {0, 0, 1}}));
 
 TEST_F(GridNodeIndicatorTest, HighlightBesideAGateWritesTheModelAndShowsTheArrowTowardIt) {
-    const auto gate = MakeGate({3, 2});
+    const auto gate = GateOnGrid({3, 2});
     gridSignals->HighlightAssigneeAvailableNode.Dispatch("agent-1", Vector2Int{1, 2}, gate.view);
 
     EXPECT_EQ(selection->HighlightedNode, GridNode(1, 2));
@@ -195,7 +195,7 @@ TEST_F(MissingTemplateTest, KindWithoutTemplateShowsNothingWithOneLineButTheMode
     templates.erase("available_mining_indicator");
     AddSharedBundle(templates);
     DownloadFinished();
-    const auto gate = MakeGate({3, 2});
+    const auto gate = GateOnGrid({3, 2});
 
     gridSignals->HighlightAssigneeAvailableNode.Dispatch("agent-1", Vector2Int{1, 2}, gate.view);
     gridSignals->HighlightAssigneeAvailableNode.Dispatch("agent-1", Vector2Int{2, 1}, gate.view);

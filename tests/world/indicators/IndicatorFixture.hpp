@@ -7,12 +7,13 @@
 #include "engine/resources/ComponentRegistry.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "model/bundles/AssetBundleListModel.hpp"
-#include "model/lists/ForgeListModel.hpp"
-#include "model/lists/ResourceListModel.hpp"
-#include "model/lists/StationListModel.hpp"
+#include "model/lists/IForgeListModel.hpp"
+#include "model/lists/IResourceListModel.hpp"
+#include "model/lists/IStationListModel.hpp"
 #include "model/signals/AssetBundleSignals.hpp"
 #include "model/signals/LevelSignals.hpp"
 #include "model/support/InMemoryAssetBundle.hpp"
+#include "world/WorldComponents.hpp"
 #include "world/indicators/GridNodeIndicatorMediator.hpp"
 #include "world/indicators/GridNodeIndicatorView.hpp"
 #include "world/support/WorldFixture.hpp"
@@ -41,10 +42,10 @@ protected:
         context.Bind<LevelSignals>().ToValue(levelSignals);
         context.Bind<AssetBundleSignals>().ToValue(bundleSignals);
         context.Bind<IAssetBundleListModel>().ToValue(bundles);
-        // The runtime-id lookup asks every entity list; kinds without entities here get empty lists.
-        context.Bind<IStationListModel>().ToValue(Make<StationListModel>());
-        context.Bind<IResourceListModel>().ToValue(Make<ResourceListModel>());
-        context.Bind<IForgeListModel>().ToValue(Make<ForgeListModel>());
+        // The runtime-id lookup asks every entity list; a kind without a model has no entities.
+        context.Bind<IStationListModel>().ToValue(nullptr);
+        context.Bind<IResourceListModel>().ToValue(nullptr);
+        context.Bind<IForgeListModel>().ToValue(nullptr);
         Mediation().Bind<GridNodeIndicatorView>().To<GridNodeIndicatorMediator>();
         indicators = root->GetGameObject().CreateChild("Indicators")->AddComponent<GridNodeIndicatorView>();
     }
@@ -52,6 +53,12 @@ protected:
     void AddSharedBundle(std::map<std::string, std::string, std::less<>> templates = MarkerTemplates()) {
         bundles->AddAssetBundleVO(std::make_shared<testing_model::InMemoryAssetBundle>(std::move(templates)),
                                   AssetBundleType::Shared);
+    }
+    /// A listed gate whose node the grid model records, as a level load leaves it.
+    PlacedGate GateOnGrid(Vector2Int nodeId) {
+        PlacedGate gate = MakeGate(nodeId);
+        gridModel->AddNodeEntityData({grid->GetNode(nodeId)}, gate.runtimeVO);
+        return gate;
     }
     void DownloadFinished() { bundleSignals->AssetBundleDownloadFinished.Dispatch(); }
 
@@ -67,13 +74,10 @@ protected:
     std::shared_ptr<GridNodeIndicatorView> indicators;
 
 private:
+    /// The world's components, the marker kinds among them, as the game registers them (once per test program).
     static void RegisterMarkerKinds() {
-        engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
-        if (!registry.Has("MergeableIndicator")) {
-            registry.Register<AvailableMiningNodeIndicator>("AvailableMiningNodeIndicator");
-            registry.Register<MergeableIndicator>("MergeableIndicator");
-            registry.Register<MergedIndicator>("MergedIndicator");
-            registry.Register<SelectedEntityTargetNodeIndicator>("SelectedEntityTargetNodeIndicator");
+        if (!engine::ComponentRegistry::Shared().Has("SoftCurrencyRewardView")) {
+            WorldComponents::Register(engine::ComponentRegistry::Shared());
         }
     }
 };
