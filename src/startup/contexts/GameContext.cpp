@@ -112,6 +112,10 @@
 #include "startup/level/LoadNextLevelCommand.hpp"
 #include "startup/level/OpenGameScreensCommand.hpp"
 #include "startup/level/StartLevelCommand.hpp"
+#include "world/agents/AgentBubbleMediator.hpp"
+#include "world/agents/AgentBubbleView.hpp"
+#include "world/agents/AgentMediator.hpp"
+#include "world/agents/AgentView.hpp"
 #include "world/entities/CageResourceMediator.hpp"
 #include "world/entities/CageResourceView.hpp"
 #include "world/entities/EnvironmentMediator.hpp"
@@ -126,6 +130,8 @@
 #include "world/entities/StationView.hpp"
 #include "world/grid/GridMediator.hpp"
 #include "world/grid/GridView.hpp"
+#include "world/indicators/GridNodeIndicatorMediator.hpp"
+#include "world/indicators/GridNodeIndicatorView.hpp"
 #include "world/input/NodeSelectorMediator.hpp"
 #include "world/input/NodeSelectorView.hpp"
 #include "world/level/LevelManager.hpp"
@@ -211,14 +217,17 @@ void GameContext::BindViewMediators() {
     mediationBinder->Bind<ResourceView>().To<ResourceMediator>();
     mediationBinder->Bind<CageResourceView>().To<CageResourceMediator>();
     mediationBinder->Bind<GridView>().To<GridMediator>();
+    mediationBinder->Bind<AgentView>().To<AgentMediator>();
     mediationBinder->Bind<LevelManager>().To<LevelMediator>();
     mediationBinder->Bind<NodeSelectorView>().To<NodeSelectorMediator>();
     mediationBinder->Bind<EnvironmentView>().To<EnvironmentMediator>();
     mediationBinder->Bind<GateView>().To<GateMediator>();
     mediationBinder->Bind<ForgeView>().To<ForgeMediator>();
+    mediationBinder->Bind<GridNodeIndicatorView>().To<GridNodeIndicatorMediator>();
     mediationBinder->Bind<SoftCurrencyRewardView>().To<SoftCurrencyRewardMediator>();
     mediationBinder->Bind<ElixirRewardView>().To<ElixirCurrencyRewardMediator>();
     mediationBinder->Bind<RewardCollectView>().To<RewardCollectMediator>();
+    mediationBinder->Bind<AgentBubbleView>().To<AgentBubbleMediator>();
 }
 
 void GameContext::BindGameCommands() {

@@ -4,66 +4,29 @@
 #include <string>
 
 #include "engine/scene/GameObject.hpp"
-#include "gameplay/support/AgentTestContext.hpp"
-#include "gameplay/support/GameplayFixture.hpp"
 #include "model/grid/NodeEntityData.hpp"
-#include "world/WorldComponents.hpp"
-#include "world/agents/AgentBubbleMediator.hpp"
 #include "world/agents/AgentBubbleSparksVFXItem.hpp"
-#include "world/agents/AgentBubbleView.hpp"
-#include "world/agents/AgentMediator.hpp"
-#include "world/agents/AgentView.hpp"
-#include "world/agents/SharedSeed.hpp"
+#include "world/agents/SeededWorldFixture.hpp"
 
 namespace quarry {
 namespace {
 
-/// The agent rules' context with the real miner and bubble views and their mediators.
-class BubbleContext : public testing_gameplay::AgentTestContext {
+/// A level-1 bubble asked for on (2, 1).
+class AgentBubbleTest : public testing_world::SeededWorldFixture {
 protected:
-    void BindViewMediators() override {
-        AgentTestContext::BindViewMediators();
-        mediationBinder->Bind<AgentView>().To<AgentMediator>();
-        mediationBinder->Bind<AgentBubbleView>().To<AgentBubbleMediator>();
-    }
-};
-
-/// A 6 x 4 grid whose Shared bundle is the shipped seed, and a level-1 bubble asked for on (2, 1).
-class AgentBubbleTest : public testing_gameplay::GameplayFixture<BubbleContext> {
-protected:
-    AgentBubbleTest() {
-        if (!engine::ComponentRegistry::Shared().Has("SoftCurrencyRewardView")) {
-            WorldComponents::Register(engine::ComponentRegistry::Shared());
-        }
-        bundle = std::make_shared<testing_model::InMemoryAssetBundle>(testing_world::SharedSeedTemplates());
-    }
-
     void SetUp() override {
-        GameplayFixture::SetUp();
-        InitGrid({{6, 4}});
-        Get<AgentSignals>()->CreateToSlot.Dispatch(Request());
+        SeededWorldFixture::SetUp();
+        Get<AgentSignals>()->CreateToSlot.Dispatch(Request(1, kBubbleNode));
         const auto bubbles = Get<IAgentListModel>()->GetAgentBubbleRuntimeVoList();
         ASSERT_EQ(bubbles.size(), 1u);
         bubble = std::dynamic_pointer_cast<AgentBubbleView>(bubbles.front()->BubbleView());
         ASSERT_NE(bubble, nullptr);
     }
-
-    /// As the level ends: the miners back to the pool (a pooled view's mediator holds the models).
     void TearDown() override {
-        for (const auto agents = Get<IAgentListModel>()->GetRuntimeDataList(); const auto& agent : agents) {
-            Get<IPoolListModel>()->ReleasePoolItem(agent->BaseView());
-        }
         Get<IPoolListModel>()->ReleasePoolItem(bubble);
-        RunFrame();
-        GameplayFixture::TearDown();
+        SeededWorldFixture::TearDown();
     }
 
-    static std::shared_ptr<AgentCreationInfoContainer> Request() {
-        auto request = std::make_shared<AgentCreationInfoContainer>();
-        request->level = 1;
-        request->nodeId = kBubbleNode;
-        return request;
-    }
     [[nodiscard]] std::shared_ptr<AgentView> MinerOnTheBubbleNode() const {
         const auto agent = Get<IAgentListModel>()->GetRuntimeData(kBubbleNode);
         return agent ? std::dynamic_pointer_cast<AgentView>(agent->BaseView()) : nullptr;
@@ -71,12 +34,6 @@ protected:
     [[nodiscard]] bool HasMediator() const {
         return bubble->GetGameObject().GetComponent<AgentBubbleMediator>() != nullptr;
     }
-    void RunFrames(int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            RunFrame();
-        }
-    }
-
     static constexpr Vector2Int kBubbleNode{2, 1};
     std::shared_ptr<AgentBubbleView> bubble;
 };
@@ -117,11 +74,7 @@ TEST_F(AgentBubbleTest, PressBurstsTheBubbleIntoAMinerOnItsNodeAndTheSparksRetur
 
 class BubbleWithoutSparksTest : public AgentBubbleTest {
 protected:
-    BubbleWithoutSparksTest() {
-        auto templates = testing_world::SharedSeedTemplates();
-        templates.erase(std::string(AgentBubbleMediator::kSparksKey));
-        bundle = std::make_shared<testing_model::InMemoryAssetBundle>(std::move(templates));
-    }
+    BubbleWithoutSparksTest() { LeaveOut(AgentBubbleMediator::kSparksKey); }
 };
 
 TEST_F(BubbleWithoutSparksTest, MinerIsStillMadeAndTheBubbleGoesBackAtOnce) {
