@@ -1,12 +1,20 @@
 #include "world/WorldComponents.hpp"
 
 #include "engine/resources/ComponentRegistry.hpp"
+#include "gameplay/characters/StationCharacter.hpp"
+#include "gameplay/characters/StationCharacterTool.hpp"
 #include "gameplay/pool/PoolableItem.hpp"
 #include "world/agents/AgentBubbleSparksVFXItem.hpp"
 #include "world/agents/AgentBubbleView.hpp"
 #include "world/agents/AgentView.hpp"
 #include "world/debug/GridDrawer.hpp"
 #include "world/debug/NodeRenderer.hpp"
+#include "world/entities/CageResourceView.hpp"
+#include "world/entities/EnvironmentView.hpp"
+#include "world/entities/ForgeView.hpp"
+#include "world/entities/GateView.hpp"
+#include "world/entities/ResourceView.hpp"
+#include "world/entities/StationView.hpp"
 #include "world/grid/GridView.hpp"
 #include "world/indicators/GridNodeIndicatorView.hpp"
 #include "world/input/AutoRotate.hpp"
@@ -36,6 +44,14 @@ void WorldComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<AgentAnimatorEventsTransmitter>("AgentAnimatorEventsTransmitter");
     registry.Register<AgentBubbleSparksVFXItem>("AgentBubbleSparksVFXItem");
     registry.Register<AgentBubbleView>("AgentBubbleView");
+    registry.Register<StationView>("StationView");
+    registry.Register<ForgeView>("ForgeView");
+    registry.Register<GateView>("GateView");
+    registry.Register<ResourceView>("ResourceView");
+    registry.Register<CageResourceView>("CageResourceView");
+    registry.Register<EnvironmentView>("EnvironmentView");
+    registry.Register<StationCharacter>("StationCharacter");
+    registry.Register<StationCharacterTool>("StationCharacterTool");
     registry.Register<PoolableItem>("PoolableItem");
     registry.Register<SoftCurrencyRewardView>("SoftCurrencyRewardView");
     registry.Register<ElixirRewardView>("ElixirRewardView");

@@ -117,6 +117,18 @@
 #include "world/agents/AgentBubbleView.hpp"
 #include "world/agents/AgentMediator.hpp"
 #include "world/agents/AgentView.hpp"
+#include "world/entities/CageResourceMediator.hpp"
+#include "world/entities/CageResourceView.hpp"
+#include "world/entities/EnvironmentMediator.hpp"
+#include "world/entities/EnvironmentView.hpp"
+#include "world/entities/ForgeMediator.hpp"
+#include "world/entities/ForgeView.hpp"
+#include "world/entities/GateMediator.hpp"
+#include "world/entities/GateView.hpp"
+#include "world/entities/ResourceMediator.hpp"
+#include "world/entities/ResourceView.hpp"
+#include "world/entities/StationMediator.hpp"
+#include "world/entities/StationView.hpp"
 #include "world/grid/GridMediator.hpp"
 #include "world/grid/GridView.hpp"
 #include "world/indicators/GridNodeIndicatorMediator.hpp"
@@ -202,10 +214,16 @@ void GameContext::BindModels() {
 
 void GameContext::BindViewMediators() {
     // The other world views' rows come with their views, in their places around these.
+    mediationBinder->Bind<StationView>().To<StationMediator>();
+    mediationBinder->Bind<ResourceView>().To<ResourceMediator>();
+    mediationBinder->Bind<CageResourceView>().To<CageResourceMediator>();
     mediationBinder->Bind<GridView>().To<GridMediator>();
     mediationBinder->Bind<AgentView>().To<AgentMediator>();
     mediationBinder->Bind<LevelManager>().To<LevelMediator>();
     mediationBinder->Bind<NodeSelectorView>().To<NodeSelectorMediator>();
+    mediationBinder->Bind<EnvironmentView>().To<EnvironmentMediator>();
+    mediationBinder->Bind<GateView>().To<GateMediator>();
+    mediationBinder->Bind<ForgeView>().To<ForgeMediator>();
     mediationBinder->Bind<GridNodeIndicatorView>().To<GridNodeIndicatorMediator>();
     mediationBinder->Bind<SoftCurrencyRewardView>().To<SoftCurrencyRewardMediator>();
     mediationBinder->Bind<ElixirRewardView>().To<ElixirCurrencyRewardMediator>();
