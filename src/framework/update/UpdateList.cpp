@@ -49,6 +49,13 @@ bool UpdateList::Remove(const UpdateKey& key) {
 }
 
 void UpdateList::Clear() {
+    // A scheduled action's callbacks usually hold the command that made it, which holds the action: stopping it
+    // breaks that loop, since nothing will tick the action again.
+    for (const auto& entry : entries) {
+        if (entry->action && !entry->isRemoved) {
+            entry->action->ResetAction();
+        }
+    }
     if (dispatchDepth == 0) {
         entries.clear();
         return;

@@ -27,6 +27,7 @@ public:
     void Add(std::shared_ptr<IScheduledUpdateAction> action);
     /// Takes off the last entry with this key; false when there is none.
     bool Remove(const UpdateKey& key);
+    /// Takes off every entry and stops the scheduled actions among them.
     void Clear();
     /// `owner` names the list in the error line of an entry that throws.
     void Dispatch(std::string_view owner);

@@ -229,3 +229,21 @@ TEST_F(UpdateProviderTest, RoutineStartedAfterTheUpdaterIsGoneIsRefusedWithALogL
     EXPECT_TRUE(log.HasLine(engine::LogLevel::Warning,
                             "UpdateProvider => the updater object is gone; the routine does not start"));
 }
+
+TEST_F(UpdateProviderTest, DestroyingTheRootLetsGoOfARunningActionAndTheOwnerItsCallbacksHold) {
+    // A tick's owner keeps its action, and the action's callbacks keep the owner, as a running earning tick does.
+    struct TickOwner {
+        std::shared_ptr<quarry::IScheduledUpdateAction> action;
+    };
+    auto owner = std::make_shared<TickOwner>();
+    owner->action = provider->AddUpdateScheduledAction(
+        10.0f, [owner] {}, [owner] {});
+    const std::weak_ptr<TickOwner> watched = owner;
+    owner.reset();
+    RunFrames(1);
+
+    engine.GetScene().Destroy(*root);
+    RunFrames(1);
+
+    EXPECT_TRUE(watched.expired());
+}
