@@ -47,6 +47,11 @@ protected:
     StartupFixture() {
         registry.RegisterEngineComponents();
         quarry::StartupComponents::Register(registry);
+        // Templates the game copies while it runs (info elements, screens, pooled views) use the shared registry,
+        // as the game's own scene does.
+        if (!engine::ComponentRegistry::Shared().Has("GameRoot")) {
+            quarry::StartupComponents::Register(engine::ComponentRegistry::Shared());
+        }
     }
 
     /// Every source, the console on or off.

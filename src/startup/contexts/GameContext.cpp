@@ -114,10 +114,17 @@
 #include "startup/level/StartLevelCommand.hpp"
 #include "world/grid/GridMediator.hpp"
 #include "world/grid/GridView.hpp"
+#include "world/info/AgentsInfoCanvasMediator.hpp"
+#include "world/info/GatesInfoCanvasMediator.hpp"
+#include "world/info/ResourcesInfoCanvasMediator.hpp"
 #include "world/input/NodeSelectorMediator.hpp"
 #include "world/input/NodeSelectorView.hpp"
 #include "world/level/LevelManager.hpp"
 #include "world/level/LevelMediator.hpp"
+#include "world/panels/ForgeEntityInfoUIMediator.hpp"
+#include "world/panels/ForgesInfoCanvasMediator.hpp"
+#include "world/panels/StationEntityInfoMediator.hpp"
+#include "world/panels/StationsInfoCanvasMediator.hpp"
 #include "world/rewards/ElixirCurrencyRewardMediator.hpp"
 #include "world/rewards/RewardCollectMediator.hpp"
 #include "world/rewards/SoftCurrencyRewardMediator.hpp"
@@ -198,6 +205,13 @@ void GameContext::BindViewMediators() {
     mediationBinder->Bind<GridView>().To<GridMediator>();
     mediationBinder->Bind<LevelManager>().To<LevelMediator>();
     mediationBinder->Bind<NodeSelectorView>().To<NodeSelectorMediator>();
+    mediationBinder->Bind<AgentsInfoCanvasView>().To<AgentsInfoCanvasMediator>();
+    mediationBinder->Bind<StationsInfoCanvasView>().To<StationsInfoCanvasMediator>();
+    mediationBinder->Bind<ResourcesInfoCanvasView>().To<ResourcesInfoCanvasMediator>();
+    mediationBinder->Bind<GatesInfoCanvasView>().To<GatesInfoCanvasMediator>();
+    mediationBinder->Bind<ForgesInfoCanvasView>().To<ForgesInfoCanvasMediator>();
+    mediationBinder->Bind<ForgeEntityInfoUIView>().To<ForgeEntityInfoUIMediator>();
+    mediationBinder->Bind<StationEntityInfoUIView>().To<StationEntityInfoMediator>();
     mediationBinder->Bind<SoftCurrencyRewardView>().To<SoftCurrencyRewardMediator>();
     mediationBinder->Bind<ElixirRewardView>().To<ElixirCurrencyRewardMediator>();
     mediationBinder->Bind<RewardCollectView>().To<RewardCollectMediator>();
