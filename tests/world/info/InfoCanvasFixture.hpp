@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "gameplay/support/GameplayFixture.hpp"
 #include "model/config/ConfigDataSet.hpp"
+#include "model/lists/MiningRewardsModel.hpp"
 #include "model/records/PlayerAgentData.hpp"
 #include "model/records/PlayerForgeData.hpp"
 #include "model/records/PlayerGateData.hpp"
@@ -32,6 +33,10 @@ namespace quarry::testing_world {
 /// The gameplay context with the five info canvases' and the two panels' mediators bound as the game binds them.
 class InfoCanvasContext : public testing_gameplay::GameplayTestContext {
 protected:
+    void BindModels() override {
+        GameplayTestContext::BindModels();
+        Share<IMiningRewardsModel, MiningRewardsModel>();
+    }
     void BindViewMediators() override {
         GameplayTestContext::BindViewMediators();
         mediationBinder->Bind<AgentsInfoCanvasView>().To<AgentsInfoCanvasMediator>();

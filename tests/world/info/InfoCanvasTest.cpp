@@ -178,6 +178,15 @@ TEST_F(InfoCanvasTest, RewardLabelsAreTakenPerRewardAndFreedByNode) {
     EXPECT_FALSE(labels[1]->GetGameObject().IsActiveSelf());
 }
 
+TEST_F(InfoCanvasTest, DiamondRewardShowsNoLabel) {
+    // Only gold and elixir have pickups that take their label away again.
+    Get<IMiningRewardsModel>()->CreateReward(CurrencyType::Diamond, 3.0, tables->GetNode(Vector2Int{2, 2}));
+    for (const auto& label : resourcesCanvas->RewardLabels()) {
+        EXPECT_FALSE(label->node);
+        EXPECT_FALSE(label->GetGameObject().IsActiveSelf());
+    }
+}
+
 struct OfferCase {
     std::string_view name;
     std::int32_t currentLevel;
