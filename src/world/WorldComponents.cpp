@@ -17,10 +17,26 @@
 #include "world/entities/StationView.hpp"
 #include "world/grid/GridView.hpp"
 #include "world/indicators/GridNodeIndicatorView.hpp"
+#include "world/info/AgentsInfoCanvasView.hpp"
+#include "world/info/AssigneeEntityInfoUI.hpp"
+#include "world/info/AssignorEntityInfoUI.hpp"
+#include "world/info/EntityInfoLevelUIComponent.hpp"
+#include "world/info/EntityInfoProgressionUIComponent.hpp"
+#include "world/info/GateNextAgeButton.hpp"
+#include "world/info/GatesInfoCanvasView.hpp"
+#include "world/info/IncomeInfoUIComponent.hpp"
+#include "world/info/ResourceRewardUI.hpp"
+#include "world/info/ResourcesInfoCanvasView.hpp"
+#include "world/info/UIMultiGraphicButton.hpp"
+#include "world/info/UpgradeableEntityInfoUIComponent.hpp"
 #include "world/input/AutoRotate.hpp"
 #include "world/input/CameraSizeFitter.hpp"
 #include "world/input/NodeSelectorView.hpp"
 #include "world/level/LevelManager.hpp"
+#include "world/panels/ForgeEntityInfoUIView.hpp"
+#include "world/panels/ForgesInfoCanvasView.hpp"
+#include "world/panels/StationEntityInfoUIView.hpp"
+#include "world/panels/StationsInfoCanvasView.hpp"
 #include "world/rewards/ElixirRewardView.hpp"
 #include "world/rewards/RewardCollectView.hpp"
 #include "world/rewards/SoftCurrencyRewardView.hpp"
@@ -56,6 +72,22 @@ void WorldComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<SoftCurrencyRewardView>("SoftCurrencyRewardView");
     registry.Register<ElixirRewardView>("ElixirRewardView");
     registry.Register<RewardCollectView>("RewardCollectView");
+    registry.Register<AgentsInfoCanvasView>("AgentsInfoCanvasView");
+    registry.Register<StationsInfoCanvasView>("StationsInfoCanvasView");
+    registry.Register<ResourcesInfoCanvasView>("ResourcesInfoCanvasView");
+    registry.Register<GatesInfoCanvasView>("GatesInfoCanvasView");
+    registry.Register<ForgesInfoCanvasView>("ForgesInfoCanvasView");
+    registry.Register<EntityInfoLevelUIComponent>("EntityInfoLevelUIComponent");
+    registry.Register<EntityInfoProgressionUIComponent>("EntityInfoProgressionUIComponent");
+    registry.Register<AssigneeEntityInfoUI>("AssigneeEntityInfoUI");
+    registry.Register<AssignorEntityInfoUI>("AssignorEntityInfoUI");
+    registry.Register<ResourceRewardUI>("ResourceRewardUI");
+    registry.Register<IncomeInfoUIComponent>("IncomeInfoUIComponent");
+    registry.Register<UpgradeableEntityInfoUIComponent>("UpgradeableEntityInfoUIComponent");
+    registry.Register<UIMultiGraphicButton>("UIMultiGraphicButton");
+    registry.Register<GateNextAgeButton>("GateNextAgeButton");
+    registry.Register<StationEntityInfoUIView>("StationEntityInfoUIView");
+    registry.Register<ForgeEntityInfoUIView>("ForgeEntityInfoUIView");
 }
 
 }  // namespace quarry

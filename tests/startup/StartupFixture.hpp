@@ -48,7 +48,8 @@ protected:
     StartupFixture() {
         registry.RegisterEngineComponents();
         quarry::StartupComponents::Register(registry);
-        // Resources (the screen templates) are read with the shared registry, as the game reads them.
+        // Templates the game copies while it runs (info elements, screens, pooled views) use the shared registry,
+        // as the game's own scene does.
         if (!engine::ComponentRegistry::Shared().Has("GameRoot")) {
             quarry::StartupComponents::Register(engine::ComponentRegistry::Shared());
         }

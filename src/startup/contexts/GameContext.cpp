@@ -133,10 +133,17 @@
 #include "world/grid/GridView.hpp"
 #include "world/indicators/GridNodeIndicatorMediator.hpp"
 #include "world/indicators/GridNodeIndicatorView.hpp"
+#include "world/info/AgentsInfoCanvasMediator.hpp"
+#include "world/info/GatesInfoCanvasMediator.hpp"
+#include "world/info/ResourcesInfoCanvasMediator.hpp"
 #include "world/input/NodeSelectorMediator.hpp"
 #include "world/input/NodeSelectorView.hpp"
 #include "world/level/LevelManager.hpp"
 #include "world/level/LevelMediator.hpp"
+#include "world/panels/ForgeEntityInfoUIMediator.hpp"
+#include "world/panels/ForgesInfoCanvasMediator.hpp"
+#include "world/panels/StationEntityInfoMediator.hpp"
+#include "world/panels/StationsInfoCanvasMediator.hpp"
 #include "world/rewards/ElixirCurrencyRewardMediator.hpp"
 #include "world/rewards/RewardCollectMediator.hpp"
 #include "world/rewards/SoftCurrencyRewardMediator.hpp"
@@ -225,6 +232,13 @@ void GameContext::BindViewMediators() {
     mediationBinder->Bind<GateView>().To<GateMediator>();
     mediationBinder->Bind<ForgeView>().To<ForgeMediator>();
     mediationBinder->Bind<GridNodeIndicatorView>().To<GridNodeIndicatorMediator>();
+    mediationBinder->Bind<AgentsInfoCanvasView>().To<AgentsInfoCanvasMediator>();
+    mediationBinder->Bind<StationsInfoCanvasView>().To<StationsInfoCanvasMediator>();
+    mediationBinder->Bind<ResourcesInfoCanvasView>().To<ResourcesInfoCanvasMediator>();
+    mediationBinder->Bind<GatesInfoCanvasView>().To<GatesInfoCanvasMediator>();
+    mediationBinder->Bind<ForgesInfoCanvasView>().To<ForgesInfoCanvasMediator>();
+    mediationBinder->Bind<ForgeEntityInfoUIView>().To<ForgeEntityInfoUIMediator>();
+    mediationBinder->Bind<StationEntityInfoUIView>().To<StationEntityInfoMediator>();
     mediationBinder->Bind<SoftCurrencyRewardView>().To<SoftCurrencyRewardMediator>();
     mediationBinder->Bind<ElixirRewardView>().To<ElixirCurrencyRewardMediator>();
     mediationBinder->Bind<RewardCollectView>().To<RewardCollectMediator>();
