@@ -35,6 +35,7 @@
 #include "engine/storage/SaveBatch.hpp"
 #include "engine/storage/SaveDatabase.hpp"
 #include "engine/storage/SaveStore.hpp"
+#include "engine/time/Clock.hpp"
 #include "engine/time/SystemWallClock.hpp"
 #include "engine/web/WebClient.hpp"
 #include "model/config/ConfigDataSet.hpp"
@@ -62,6 +63,26 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     }
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
+
+/// The log file's lines carry the engine's frames while it runs.
+class FramesOnLogLines {
+public:
+    FramesOnLogLines(engine::FileLogSink* logFile, const engine::Clock& clock) : logFile(logFile) {
+        if (logFile) {
+            logFile->SetFrameClock(&clock);
+        }
+    }
+    ~FramesOnLogLines() {
+        if (logFile) {
+            logFile->SetFrameClock(nullptr);
+        }
+    }
+    FramesOnLogLines(const FramesOnLogLines&) = delete;
+    FramesOnLogLines& operator=(const FramesOnLogLines&) = delete;
+
+private:
+    engine::FileLogSink* logFile;
+};
 
 }  // namespace
 
@@ -102,8 +123,11 @@ int Application::RunInDataFolder() {
                                         "with --data-dir");
         return kExitBadDataFolder;
     }
-    const engine::FileLogSink fileSink(options.dataDir / kLogFileName, std::make_shared<engine::SystemWallClock>());
-    return RunWithStores();
+    engine::FileLogSink fileSink(options.dataDir / kLogFileName, std::make_shared<engine::SystemWallClock>());
+    logFile = &fileSink;
+    const int code = RunWithStores();
+    logFile = nullptr;
+    return code;
 }
 
 int Application::RunWithStores() {
@@ -169,6 +193,7 @@ int Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
     std::unique_ptr<engine::GameWindow> window = options.headless ? nullptr : OpenWindow();
     engine::Resources::SetRoot(options.contentDir / "Resources");
     engine::Engine engine(settings);
+    const FramesOnLogLines framesOnLogLines(logFile, engine.GetClock());
     engine.GetAnalytics().SetSink(std::make_shared<engine::AnalyticsFileSink>(AnalyticsFilePath()));
     const engine::Files files(options.dataDir, options.contentDir);
     engine::WebClient webClient(engine, options.contentDir);

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Engine;
+class FileLogSink;
 class GameWindow;
 }  // namespace engine
 
@@ -57,6 +58,8 @@ private:
 
     LaunchOptions options;
     std::optional<InputScript> inputScript;
+    /// The data folder's log file while the run has it.
+    engine::FileLogSink* logFile = nullptr;
     /// The last frame and the wall clock then, for the exit dump.
     StateFile::Stamp exitStamp;
 };
