@@ -15,6 +15,7 @@
 #include "app/StateFile.hpp"
 #include "app/StopSignals.hpp"
 #include "app/WallClockSetting.hpp"
+#include "app/WorldDump.hpp"
 #include "engine/analytics/AnalyticsFileSink.hpp"
 #include "engine/debug/DebugConsole.hpp"
 #include "engine/files/Files.hpp"
@@ -46,6 +47,7 @@
 #include "startup/StartupComponents.hpp"
 #include "startup/content/ContentServerSetting.hpp"
 #include "startup/content/ContentServices.hpp"
+#include "toolkit/Runtime.hpp"
 #include "toolkit/ScopedRuntime.hpp"
 
 namespace quarry {
@@ -222,7 +224,8 @@ int Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
     if (inputScript) {
         engine.GetInput().SetSource(inputScript->MakeSource(engine, levelStartFrame));
     }
-    RunSchedule schedule(engine, levelStartFrame, options.frames, FrameDumpRequests(engine, save, preferences),
+    RunSchedule schedule(engine, levelStartFrame, options.frames,
+                         FrameDumpRequests(engine, *runtime.Get().SharedBinder(), save, preferences),
                          inputScript && inputScript->HasEventsFromLevelStart());
     if (options.windowSize) {
         engine.GetDisplay().SetPixelSize(options.windowSize->width, options.windowSize->height);
@@ -236,10 +239,22 @@ int Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
     }
     // Broken configuration is reported once, up front; the game still runs on the lookups' own fallbacks.
     ConfigDataValidator(ConfigDataSet::LoadAll()).Run();
+    // At the quit, before the scene goes; and before the game's own quit work, which it only reads beside.
+    bool isWorldDumpWritten = true;
+    const engine::Engine::ListenerId worldAtExit =
+        options.dumpWorld ? engine.AddQuitListener([&engine, &runtime, &isWorldDumpWritten] {
+            isWorldDumpWritten = WriteDump(
+                "world",
+                WorldDump::Read(engine.GetClock().FrameCount(), *runtime.Get().SharedBinder(), engine.GetDisplay()));
+        })
+                          : 0;
     (void)GameScene::Load();
     const std::int64_t frames = window ? RunInWindow(engine, *window) : RunHeadless(engine);
     engine::Log::Info(kSender, "stopped after " + std::to_string(frames) + " frames");
     exitStamp = {engine.GetClock().FrameCount(), engine.WallClock().Now().ToText()};
+    if (worldAtExit != 0) {
+        engine.RemoveListener(worldAtExit);
+    }
     switch (schedule.Finish()) {
         case RunSchedule::Outcome::LevelNeverStarted:
             return kExitLevelNeverStarted;
@@ -247,6 +262,9 @@ int Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
             return kExitOutputNotWritten;
         case RunSchedule::Outcome::Ran:
             break;
+    }
+    if (!isWorldDumpWritten) {
+        return kExitOutputNotWritten;
     }
     return !screenshots || screenshots->AllWritten() ? kExitOk : kExitOutputNotWritten;
 }
@@ -289,12 +307,23 @@ std::int64_t Application::RunHeadless(engine::Engine& engine) const {
 }
 
 std::vector<RunSchedule::DumpRequests> Application::FrameDumpRequests(
-    engine::Engine& engine, const std::shared_ptr<engine::SaveStore>& save,
+    engine::Engine& engine, toolkit::InjectionBinder& shared, const std::shared_ptr<engine::SaveStore>& save,
     const std::shared_ptr<engine::PreferencesStore>& preferences) const {
     const auto writeState = [this, &engine, save, preferences](std::int64_t frame) {
         return DumpState({frame, engine.WallClock().Now().ToText()}, *save, *preferences);
     };
-    return {{"state", options.dumpStateAt, writeState}};
+    const auto writeWorld = [&engine, &shared](std::int64_t frame) {
+        return WriteDump("world", WorldDump::Read(frame, shared, engine.GetDisplay()));
+    };
+    return {{"state", options.dumpStateAt, writeState}, {"world", options.dumpWorldAt, writeWorld}};
+}
+
+bool Application::WriteDump(std::string_view kind, const nlohmann::json& dump) {
+    if (StandardStreams::WriteOut(dump.dump() + "\n")) {
+        return true;
+    }
+    engine::Log::Error(kSender, "cannot write the " + std::string(kind) + " dump to stdout: " + std::strerror(errno));
+    return false;
 }
 
 std::optional<std::int64_t> Application::AbsoluteLastFrame() const {

@@ -129,6 +129,10 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     app.add_flag("--dump-state", options.dumpState, "Print every saved text and preference as JSON at exit");
     AddFrames(app, "--dump-state-at", options.dumpStateAt,
               "Also print them at the end of frame F (N or L+N), as one JSON line (repeatable)");
+    app.add_flag("--dump-world", options.dumpWorld,
+                 "Print the current level's nodes and placed entities as one JSON line at exit");
+    AddFrames(app, "--dump-world-at", options.dumpWorldAt,
+              "Also print them at the end of frame F (N or L+N), as one JSON line (repeatable)");
     app.add_option("--import-state", options.importState,
                    "Load a file of the --dump-state form into the stores before start-up")
         ->check(CLI::ExistingFile);

@@ -29,6 +29,9 @@ struct LaunchOptions {
     bool dumpState = false;
     /// Frames at whose end both stores are printed too, each as one JSON line.
     std::vector<FrameReference> dumpStateAt;
+    /// Print the world (nodes and placed entities) as one JSON line at exit, and at the end of these frames.
+    bool dumpWorld = false;
+    std::vector<FrameReference> dumpWorldAt;
     /// A file of the --dump-state form loaded into both stores before start-up; empty for none.
     std::filesystem::path importState;
     /// A scripted input file played from the first frame; empty for none.

@@ -60,13 +60,18 @@ TEST(FrameDumpTest, DumpsLeaveTheRunAsItWouldBeWithoutThem) {
     const support::ChildOutcome plain = RunGame(folder.Path() / "plain", frames);
     std::vector<std::string> dumping = frames;
     for (const char* frame : {"1", "2", "10", "39", "40"}) {
-        dumping.insert(dumping.end(), {"--dump-state-at", frame});
+        dumping.insert(dumping.end(), {"--dump-state-at", frame, "--dump-world-at", frame});
     }
+    dumping.push_back("--dump-world");
     const support::ChildOutcome dumped = RunGame(folder.Path() / "dumped", dumping);
 
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     ASSERT_EQ(dumped.exitCode, 0) << dumped.err;
-    EXPECT_EQ(LinesOf(dumped.out).back(), LinesOf(plain.out).back());
+    const std::vector<nlohmann::json> lines = LinesOf(dumped.out);
+    ASSERT_EQ(lines.size(), 12u) << dumped.out;
+    EXPECT_EQ(lines.back(), LinesOf(plain.out).back());
+    EXPECT_EQ(lines[lines.size() - 2].at("frame"), 40) << "the world at exit, before the state at exit";
+    EXPECT_TRUE(lines[lines.size() - 2].contains("nodes"));
 }
 
 TEST(FrameDumpTest, AFrameDumpIsAStateFileAndAFrameAfterTheEndIsReported) {
