@@ -14,6 +14,7 @@
 #include "app/StandardStreams.hpp"
 #include "app/StateFile.hpp"
 #include "app/StopSignals.hpp"
+#include "app/UiDump.hpp"
 #include "app/WallClockSetting.hpp"
 #include "app/WorldDump.hpp"
 #include "engine/analytics/AnalyticsFileSink.hpp"
@@ -47,6 +48,7 @@
 #include "startup/StartupComponents.hpp"
 #include "startup/content/ContentServerSetting.hpp"
 #include "startup/content/ContentServices.hpp"
+#include "toolkit/InjectionBinder.hpp"
 #include "toolkit/Runtime.hpp"
 #include "toolkit/ScopedRuntime.hpp"
 
@@ -239,21 +241,23 @@ int Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
     }
     // Broken configuration is reported once, up front; the game still runs on the lookups' own fallbacks.
     ConfigDataValidator(ConfigDataSet::LoadAll()).Run();
-    // At the quit, before the scene goes; and before the game's own quit work, which it only reads beside.
-    bool isWorldDumpWritten = true;
-    const engine::Engine::ListenerId worldAtExit =
-        options.dumpWorld ? engine.AddQuitListener([&engine, &runtime, &isWorldDumpWritten] {
-            isWorldDumpWritten = WriteDump(
-                "world",
-                WorldDump::Read(engine.GetClock().FrameCount(), *runtime.Get().SharedBinder(), engine.GetDisplay()));
+    // At the quit, before the scene goes; and before the game's own quit work, which they only read beside.
+    bool areExitDumpsWritten = true;
+    const engine::Engine::ListenerId exitDumps =
+        options.dumpWorld || options.dumpUi ? engine.AddQuitListener([this, &engine, &runtime, &areExitDumpsWritten] {
+            const std::int64_t frame = engine.GetClock().FrameCount();
+            toolkit::InjectionBinder& shared = *runtime.Get().SharedBinder();
+            areExitDumpsWritten =
+                (!options.dumpUi || WriteDump("UI", UiDump::Read(frame, shared))) &&
+                (!options.dumpWorld || WriteDump("world", WorldDump::Read(frame, shared, engine.GetDisplay())));
         })
-                          : 0;
+                                            : 0;
     (void)GameScene::Load();
     const std::int64_t frames = window ? RunInWindow(engine, *window) : RunHeadless(engine);
     engine::Log::Info(kSender, "stopped after " + std::to_string(frames) + " frames");
     exitStamp = {engine.GetClock().FrameCount(), engine.WallClock().Now().ToText()};
-    if (worldAtExit != 0) {
-        engine.RemoveListener(worldAtExit);
+    if (exitDumps != 0) {
+        engine.RemoveListener(exitDumps);
     }
     switch (schedule.Finish()) {
         case RunSchedule::Outcome::LevelNeverStarted:
@@ -263,7 +267,7 @@ int Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
         case RunSchedule::Outcome::Ran:
             break;
     }
-    if (!isWorldDumpWritten) {
+    if (!areExitDumpsWritten) {
         return kExitOutputNotWritten;
     }
     return !screenshots || screenshots->AllWritten() ? kExitOk : kExitOutputNotWritten;
@@ -315,7 +319,10 @@ std::vector<RunSchedule::DumpRequests> Application::FrameDumpRequests(
     const auto writeWorld = [&engine, &shared](std::int64_t frame) {
         return WriteDump("world", WorldDump::Read(frame, shared, engine.GetDisplay()));
     };
-    return {{"state", options.dumpStateAt, writeState}, {"world", options.dumpWorldAt, writeWorld}};
+    const auto writeUi = [&shared](std::int64_t frame) { return WriteDump("UI", UiDump::Read(frame, shared)); };
+    return {{"state", options.dumpStateAt, writeState},
+            {"UI", options.dumpUiAt, writeUi},
+            {"world", options.dumpWorldAt, writeWorld}};
 }
 
 bool Application::WriteDump(std::string_view kind, const nlohmann::json& dump) {

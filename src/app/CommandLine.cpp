@@ -133,6 +133,10 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
                  "Print the current level's nodes and placed entities as one JSON line at exit");
     AddFrames(app, "--dump-world-at", options.dumpWorldAt,
               "Also print them at the end of frame F (N or L+N), as one JSON line (repeatable)");
+    app.add_flag("--dump-ui", options.dumpUi,
+                 "Print the open screens and their controls (path, text, flags, rectangle) as one JSON line at exit");
+    AddFrames(app, "--dump-ui-at", options.dumpUiAt,
+              "Also print them at the end of frame F (N or L+N), as one JSON line (repeatable)");
     app.add_option("--import-state", options.importState,
                    "Load a file of the --dump-state form into the stores before start-up")
         ->check(CLI::ExistingFile);

@@ -32,6 +32,9 @@ struct LaunchOptions {
     /// Print the world (nodes and placed entities) as one JSON line at exit, and at the end of these frames.
     bool dumpWorld = false;
     std::vector<FrameReference> dumpWorldAt;
+    /// Print the open screens and their controls as one JSON line at exit, and at the end of these frames.
+    bool dumpUi = false;
+    std::vector<FrameReference> dumpUiAt;
     /// A file of the --dump-state form loaded into both stores before start-up; empty for none.
     std::filesystem::path importState;
     /// A scripted input file played from the first frame; empty for none.
