@@ -224,7 +224,9 @@ int Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
     const LevelStartWatch levelStart(runtime.Get(), engine.GetClock());
     const auto levelStartFrame = [&levelStart] { return levelStart.StartFrame(); };
     if (inputScript) {
-        engine.GetInput().SetSource(inputScript->MakeSource(engine, levelStartFrame));
+        toolkit::InjectionBinder& shared = *runtime.Get().SharedBinder();
+        engine.GetInput().SetSource(inputScript->MakeSource(
+            engine, levelStartFrame, [&shared](std::string_view key) { return UiDump::FindScreen(shared, key); }));
     }
     RunSchedule schedule(engine, levelStartFrame, options.frames,
                          FrameDumpRequests(engine, *runtime.Get().SharedBinder(), save, preferences),

@@ -68,6 +68,7 @@ public:
                 break;
             case Kind::Click:
                 event.control = ReadText("control");
+                event.screenKey = Take("screen") ? ReadScreenKey() : std::string();
                 break;
             case Kind::Key:
                 event.key = ReadKey();
@@ -126,6 +127,14 @@ private:
             Fail("needs a \"" + std::string(key) + "\" text");
         }
         return text->get<std::string>();
+    }
+
+    std::string ReadScreenKey() const {
+        const nlohmann::json& key = entry.at("screen");
+        if (!key.is_string() || key.get<std::string>().empty()) {
+            Fail("has a \"screen\" that is not a screen's key");
+        }
+        return key.get<std::string>();
     }
 
     void ReadPoint(InputScriptEvent& event) {
@@ -207,18 +216,30 @@ engine::GameObject* FindObject(engine::Scene& scene, std::string_view path) {
     return root->FindChild(path.substr(slash + 1));
 }
 
-std::optional<engine::Vector2> ControlMiddle(engine::Engine& engine, const InputScriptEvent& event) {
-    const engine::GameObject* control = FindObject(engine.GetScene(), event.control);
+const engine::GameObject* FindControl(engine::Engine& engine, const InputScriptEvent& event,
+                                      const InputScript::ScreenLookup& findScreen) {
+    if (event.screenKey.empty()) {
+        return FindObject(engine.GetScene(), event.control);
+    }
+    const engine::GameObject* screen = findScreen ? findScreen(event.screenKey) : nullptr;
+    return screen ? screen->FindChild(event.control) : nullptr;
+}
+
+std::optional<engine::Vector2> ControlMiddle(engine::Engine& engine, const InputScriptEvent& event,
+                                             const InputScript::ScreenLookup& findScreen) {
+    const engine::GameObject* control = FindControl(engine, event, findScreen);
     const auto rect = control ? control->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect || !control->IsActiveInHierarchy()) {
-        engine::Log::Warning(kSender, "control \"" + event.control + "\" not shown at frame " +
+        const std::string name = event.screenKey.empty() ? event.control : event.screenKey + ": " + event.control;
+        engine::Log::Warning(kSender, "control \"" + name + "\" not shown at frame " +
                                           std::to_string(engine.GetClock().FrameCount()) + "; the event is skipped");
         return std::nullopt;
     }
     return rect->ScreenCorners().Center();
 }
 
-void Produce(engine::Engine& engine, const InputScriptEvent& event, std::vector<engine::InputEvent>& events) {
+void Produce(engine::Engine& engine, const InputScript::ScreenLookup& findScreen, const InputScriptEvent& event,
+             std::vector<engine::InputEvent>& events) {
     using engine::InputEvent;
     switch (event.kind) {
         case Kind::Press:
@@ -231,7 +252,7 @@ void Produce(engine::Engine& engine, const InputScriptEvent& event, std::vector<
             }
             break;
         case Kind::Click:
-            if (const auto middle = ControlMiddle(engine, event)) {
+            if (const auto middle = ControlMiddle(engine, event, findScreen)) {
                 events.push_back(InputEvent::Press(*middle));
                 events.push_back(InputEvent::Release(*middle));
             }
@@ -269,11 +290,13 @@ bool InputScript::HasEventsFromLevelStart() const {
 }
 
 std::shared_ptr<ScriptPlayer> InputScript::MakeSource(engine::Engine& engine,
-                                                      ScriptPlayer::LevelStartFrame levelStartFrame) const {
+                                                      ScriptPlayer::LevelStartFrame levelStartFrame,
+                                                      ScreenLookup findScreen) const {
     return std::make_shared<ScriptPlayer>(
         events, engine.GetClock(), std::move(levelStartFrame),
-        [&engine](const InputScriptEvent& event, std::vector<engine::InputEvent>& produced) {
-            Produce(engine, event, produced);
+        [&engine, findScreen = std::move(findScreen)](const InputScriptEvent& event,
+                                                      std::vector<engine::InputEvent>& produced) {
+            Produce(engine, findScreen, event, produced);
         });
 }
 

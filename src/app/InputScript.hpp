@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 namespace engine {
 class Engine;
+class GameObject;
 }  // namespace engine
 
 namespace quarry {
@@ -18,10 +20,12 @@ namespace quarry {
 /// A scripted input file (`--script FILE`): a JSON list of events, each due at a frame: a whole number, or
 /// "L+N" counted from the frame the first level started in; each of the two kinds is in the order of its frames.
 /// Pointer events ("press", "move", "release") name a "screen" point [x, y] or a "ground" point [x, z]; "click" names a
-/// "control" by its object path and presses and releases on the middle of its rectangle; "key" names a "key" (see
-/// `engine::KeyCodeFromName`).
+/// "control" by its object path and presses and releases on the middle of its rectangle (with a "screen" key, the
+/// path runs from that open screen's object); "key" names a "key" (see `engine::KeyCodeFromName`).
 class InputScript {
 public:
+    using ScreenLookup = std::function<engine::GameObject*(std::string_view key)>;
+
     /// Reads and checks the file; a file that cannot be read, is no JSON, has an unknown event or member, a frame
     /// out of order or a missing or bad point gives nothing, after one error line naming the file and the fault.
     [[nodiscard]] static std::optional<InputScript> Load(const std::filesystem::path& path);
@@ -34,8 +38,10 @@ public:
     /// A source that plays the events at their frames in this engine. Ground points and controls are looked up
     /// in the frame they are due; one that cannot be (no main camera, no such active control) is skipped after a
     /// warning line.
+    /// `findScreen` gives the object of the open screen of a key, or null.
     [[nodiscard]] std::shared_ptr<ScriptPlayer> MakeSource(engine::Engine& engine,
-                                                           ScriptPlayer::LevelStartFrame levelStartFrame) const;
+                                                           ScriptPlayer::LevelStartFrame levelStartFrame,
+                                                           ScreenLookup findScreen = {}) const;
 
 private:
     explicit InputScript(std::vector<InputScriptEvent> events) : events(std::move(events)) {}

@@ -23,6 +23,8 @@ struct InputScriptEvent {
     engine::Vector2 point{};
     /// A click's control: the names of the objects from a root of the scene down to it, separated by '/'.
     std::string control;
+    /// A click's open screen, by key: the control's path then runs from the screen's object; empty for none.
+    std::string screenKey;
     engine::KeyCode key = engine::KeyCode::None;
 };
 

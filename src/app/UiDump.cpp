@@ -80,4 +80,16 @@ nlohmann::json UiDump::Read(std::int64_t frame, toolkit::InjectionBinder& shared
     return {{"frame", frame}, {"screens", std::move(screens)}, {"panels", nlohmann::json::array()}};
 }
 
+engine::GameObject* UiDump::FindScreen(toolkit::InjectionBinder& shared, std::string_view key) {
+    if (!shared.HasBinding<IScreenModel>()) {
+        return nullptr;
+    }
+    for (const std::shared_ptr<IPanel>& panel : shared.GetInstance<IScreenModel>()->CurrentPanels()) {
+        if (panel && panel->vo() && panel->vo()->Key() == key) {
+            return &panel->gameObject();
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace quarry

@@ -3,6 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace toolkit {
 class InjectionBinder;
@@ -20,6 +25,8 @@ public:
     /// `{"frame": N, "screens": [...], "panels": [...]}`; both lists empty before the screen model exists.
     /// "panels" holds the world's info panels, none of which ships yet.
     [[nodiscard]] static nlohmann::json Read(std::int64_t frame, toolkit::InjectionBinder& shared);
+    /// The object of the first open screen of that key; null when none is open or the screen model is not bound.
+    [[nodiscard]] static engine::GameObject* FindScreen(toolkit::InjectionBinder& shared, std::string_view key);
 };
 
 }  // namespace quarry

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Application.hpp"
@@ -66,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "event 1 has a \"ground\" point that is not two numbers"},
         BadScriptCase{"click_without_control", R"([{"frame": 1, "event": "click"}])",
                       "event 1 needs a \"control\" text"},
+        BadScriptCase{"click_on_a_screen_without_key",
+                      R"([{"frame": 1, "event": "click", "screen": [1, 2], "control": "Play"}])",
+                      "event 1 has a \"screen\" that is not a screen's key"},
         BadScriptCase{"unknown_key", R"([{"frame": 1, "event": "key", "key": "F13"}])",
                       "event 1 has an unknown key \"F13\""},
         BadScriptCase{"unknown_member", R"([{"frame": 1, "event": "key", "key": "D", "hold": 3}])",
@@ -81,8 +85,8 @@ public:
         cameraObject->GetTransform().SetLocalEulerAngles({90, 0, 0});
         camera = cameraObject->AddComponent<engine::Camera>();
         camera->SetOrthographicSize(8);
-        auto& menu = *ui.Add("Menu", {{0, 0}, {1080, 1920}});
-        const auto play = ui.Add<engine::Image, engine::Button>(menu, "Play", {{200, 300}, {400, 400}});
+        menu = ui.Add("Menu", {{0, 0}, {1080, 1920}});
+        const auto play = ui.Add<engine::Image, engine::Button>(*menu, "Play", {{200, 300}, {400, 400}});
         (void)play->GetComponent<engine::Button>()->OnClick().Connect([this] { clicks.push_back(Frame()); });
     }
 
@@ -96,7 +100,9 @@ public:
     std::vector<std::string> Play(const char* text, int frames, std::optional<std::int64_t> levelStartsIn = {}) {
         const auto script = quarry::InputScript::Parse(text, "play.json");
         EXPECT_TRUE(script);
-        engine.GetInput().SetSource(script->MakeSource(engine, [this] { return levelStartFrame; }));
+        engine.GetInput().SetSource(script->MakeSource(
+            engine, [this] { return levelStartFrame; },
+            [this](std::string_view key) { return key == "Menu" ? menu.get() : nullptr; }));
         std::vector<std::string> seen;
         for (int i = 0; i < frames; ++i) {
             engine.RunFrame(1.0f / 60);
@@ -117,6 +123,8 @@ public:
     engine::Engine engine;
     testing_support::UiBuilder ui{engine};
     std::shared_ptr<engine::Camera> camera;
+    /// The one open screen, of key "Menu".
+    std::shared_ptr<engine::GameObject> menu;
     std::vector<std::int64_t> clicks;
 };
 
@@ -133,6 +141,23 @@ TEST_F(InputScriptPlayTest, EveryKindOfEventHappensInItsFrame) {
     EXPECT_THAT(seen,
                 ElementsAre("100,200 down", "660,1200", "420,1020 up D", "420,1020", "300,350 down", "300,350 up"));
     EXPECT_THAT(clicks, ElementsAre(6));
+}
+
+TEST_F(InputScriptPlayTest, AControlOfAnOpenScreenIsClickedByTheScreensKeyAndItsName) {
+    engine::CaptureLogSink log;
+    const auto seen = Play(R"([
+        {"frame": 2, "event": "click", "screen": "Menu", "control": "Play"},
+        {"frame": 3, "event": "click", "screen": "Shop", "control": "Buy"},
+        {"frame": 4, "event": "click", "screen": "Menu", "control": "Quit"}
+    ])",
+                           4);
+
+    EXPECT_THAT(seen, ElementsAre("0,0", "300,350 down", "300,350 up", "300,350"));
+    EXPECT_THAT(clicks, ElementsAre(3));
+    EXPECT_TRUE(log.HasLine(engine::LogLevel::Warning,
+                            "InputScript => control \"Shop: Buy\" not shown at frame 3; the event is skipped"));
+    EXPECT_TRUE(log.HasLine(engine::LogLevel::Warning,
+                            "InputScript => control \"Menu: Quit\" not shown at frame 4; the event is skipped"));
 }
 
 TEST_F(InputScriptPlayTest, EventsFromTheLevelStartJoinTheAbsoluteOnesInFrameOrder) {
