@@ -1,11 +1,13 @@
 #include "app/Application.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -221,7 +223,7 @@ int Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
     static const bool isRegistered = (StartupComponents::Register(engine::ComponentRegistry::Shared()), true);
     (void)isRegistered;
     // Before the game's contexts, which then share its level signals.
-    const LevelStartWatch levelStart(runtime.Get(), engine.GetClock());
+    LevelStartWatch levelStart(runtime.Get(), engine.GetClock());
     const auto levelStartFrame = [&levelStart] { return levelStart.StartFrame(); };
     if (inputScript) {
         toolkit::InjectionBinder& shared = *runtime.Get().SharedBinder();
@@ -230,16 +232,23 @@ int Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
     }
     RunSchedule schedule(engine, levelStartFrame, options.frames,
                          FrameDumpRequests(engine, *runtime.Get().SharedBinder(), save, preferences),
-                         inputScript && inputScript->HasEventsFromLevelStart());
+                         (inputScript && inputScript->HasEventsFromLevelStart()) || HasScreenshotsFromLevelStart());
     if (options.windowSize) {
         engine.GetDisplay().SetPixelSize(options.windowSize->width, options.windowSize->height);
     }
     engine.GetDebugShapes().SetEnabled(options.gridOverlay);
     std::optional<engine::Screenshots> screenshots;
     if (!options.screenshot.empty()) {
-        screenshots.emplace(engine, engine::ScreenshotPlan{options.screenshot,
-                                                           {options.screenshotAt.begin(), options.screenshotAt.end()},
-                                                           AbsoluteLastFrame()});
+        screenshots.emplace(
+            engine, engine::ScreenshotPlan{options.screenshot, AbsoluteScreenshotFrames(), AbsoluteLastFrame()});
+        // The level starts in its frame's update, before that frame is drawn: "L+0" is drawn too.
+        levelStart.OnFirstStart([this, &screenshots](std::int64_t startFrame) {
+            for (const FrameReference& frame : options.screenshotAt) {
+                if (frame.IsFromLevelStart()) {
+                    screenshots->AddFrame(*frame.Resolve(startFrame));
+                }
+            }
+        });
     }
     // Broken configuration is reported once, up front; the game still runs on the lookups' own fallbacks.
     ConfigDataValidator(ConfigDataSet::LoadAll()).Run();
@@ -333,6 +342,22 @@ bool Application::WriteDump(std::string_view kind, const nlohmann::json& dump) {
     }
     engine::Log::Error(kSender, "cannot write the " + std::string(kind) + " dump to stdout: " + std::strerror(errno));
     return false;
+}
+
+std::set<std::int64_t> Application::AbsoluteScreenshotFrames() const {
+    std::set<std::int64_t> frames;
+    for (const FrameReference& frame : options.screenshotAt) {
+        if (!frame.IsFromLevelStart()) {
+            frames.insert(frame.Number());
+        }
+    }
+    return frames;
+}
+
+bool Application::HasScreenshotsFromLevelStart() const {
+    return !options.screenshot.empty() &&
+           std::any_of(options.screenshotAt.begin(), options.screenshotAt.end(),
+                       [](const FrameReference& frame) { return frame.IsFromLevelStart(); });
 }
 
 std::optional<std::int64_t> Application::AbsoluteLastFrame() const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -60,6 +61,9 @@ private:
         const std::shared_ptr<engine::PreferencesStore>& preferences) const;
     /// One dump as one line of stdout; false, after one error line, when it could not be written.
     [[nodiscard]] static bool WriteDump(std::string_view kind, const nlohmann::json& dump);
+    /// The screenshot frames given as absolute ones; those from the level start are added when it comes.
+    [[nodiscard]] std::set<std::int64_t> AbsoluteScreenshotFrames() const;
+    [[nodiscard]] bool HasScreenshotsFromLevelStart() const;
     /// The last frame when it is an absolute one.
     [[nodiscard]] std::optional<std::int64_t> AbsoluteLastFrame() const;
     [[nodiscard]] bool DumpState(const StateFile::Stamp& stamp, const engine::SaveStore& save,

@@ -43,8 +43,8 @@ struct LaunchOptions {
     std::optional<engine::PixelSize> windowSize;
     /// The PNG file the last frame is written to; empty for none.
     std::filesystem::path screenshot;
-    /// Frames also written, each to the screenshot's name with its number added.
-    std::vector<std::int64_t> screenshotAt;
+    /// Frames also written, each to the screenshot's name with its number from the run's start added.
+    std::vector<FrameReference> screenshotAt;
     /// The content server's base address without a trailing "/"; empty for none (no request is ever sent).
     std::string contentServer;
     /// The JSON-lines file analytics events are appended to; empty for "analytics.jsonl" in the data folder.
