@@ -228,7 +228,9 @@ int Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
     if (inputScript) {
         toolkit::InjectionBinder& shared = *runtime.Get().SharedBinder();
         engine.GetInput().SetSource(inputScript->MakeSource(
-            engine, levelStartFrame, [&shared](std::string_view key) { return UiDump::FindScreen(shared, key); }));
+            engine, levelStartFrame,
+            {[&shared](std::string_view key) { return UiDump::FindScreen(shared, key); },
+             [&engine](Vector2Int nodeId) { return UiDump::FindPanel(engine.GetScene(), nodeId); }}));
     }
     RunSchedule schedule(engine, levelStartFrame, options.frames,
                          FrameDumpRequests(engine, *runtime.Get().SharedBinder(), save, preferences),
@@ -259,7 +261,7 @@ int Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
             const std::int64_t frame = engine.GetClock().FrameCount();
             toolkit::InjectionBinder& shared = *runtime.Get().SharedBinder();
             areExitDumpsWritten =
-                (!options.dumpUi || WriteDump("UI", UiDump::Read(frame, shared))) &&
+                (!options.dumpUi || WriteDump("UI", UiDump::Read(frame, shared, engine.GetScene()))) &&
                 (!options.dumpWorld || WriteDump("world", WorldDump::Read(frame, shared, engine.GetDisplay())));
         })
                                             : 0;
@@ -330,7 +332,9 @@ std::vector<RunSchedule::DumpRequests> Application::FrameDumpRequests(
     const auto writeWorld = [&engine, &shared](std::int64_t frame) {
         return WriteDump("world", WorldDump::Read(frame, shared, engine.GetDisplay()));
     };
-    const auto writeUi = [&shared](std::int64_t frame) { return WriteDump("UI", UiDump::Read(frame, shared)); };
+    const auto writeUi = [&engine, &shared](std::int64_t frame) {
+        return WriteDump("UI", UiDump::Read(frame, shared, engine.GetScene()));
+    };
     return {{"state", options.dumpStateAt, writeState},
             {"UI", options.dumpUiAt, writeUi},
             {"world", options.dumpWorldAt, writeWorld}};

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -13,6 +15,7 @@
 #include "framework/screen/IPanel.hpp"
 #include "framework/screen/IPanelVO.hpp"
 #include "framework/screen/IScreenModel.hpp"
+#include "model/views/IEntityInfoCanvasView.hpp"
 #include "toolkit/InjectionBinder.hpp"
 
 namespace quarry {
@@ -66,9 +69,38 @@ nlohmann::json ScreenOf(const IPanel& panel) {
             {"controls", std::move(controls)}};
 }
 
+/// Every info panel of the scene's info canvases, canvas by canvas in tree order.
+void AddInfoPanels(const engine::GameObject& object, std::vector<IEntityInfoCanvasView::NodePanel>& panels) {
+    if (const auto canvas = object.GetComponent<IEntityInfoCanvasView>()) {
+        for (const IEntityInfoCanvasView::NodePanel& panel : canvas->GetPanelsByNode()) {
+            panels.push_back(panel);
+        }
+    }
+    for (const engine::GameObject* child : object.GetChildren()) {
+        AddInfoPanels(*child, panels);
+    }
+}
+
+std::vector<IEntityInfoCanvasView::NodePanel> InfoPanels(const engine::Scene& scene) {
+    std::vector<IEntityInfoCanvasView::NodePanel> panels;
+    for (const engine::GameObject* root : scene.RootObjects()) {
+        AddInfoPanels(*root, panels);
+    }
+    return panels;
+}
+
+nlohmann::json PanelOf(const IEntityInfoCanvasView::NodePanel& panel) {
+    nlohmann::json controls = nlohmann::json::array();
+    AddControls(*panel.panel, "", controls);
+    return {{"node", panel.nodeId},
+            {"name", panel.panel->GetName()},
+            {"shown", panel.panel->IsActiveInHierarchy()},
+            {"controls", std::move(controls)}};
+}
+
 }  // namespace
 
-nlohmann::json UiDump::Read(std::int64_t frame, toolkit::InjectionBinder& shared) {
+nlohmann::json UiDump::Read(std::int64_t frame, toolkit::InjectionBinder& shared, const engine::Scene& scene) {
     nlohmann::json screens = nlohmann::json::array();
     if (shared.HasBinding<IScreenModel>()) {
         for (const std::shared_ptr<IPanel>& panel : shared.GetInstance<IScreenModel>()->CurrentPanels()) {
@@ -77,7 +109,22 @@ nlohmann::json UiDump::Read(std::int64_t frame, toolkit::InjectionBinder& shared
             }
         }
     }
-    return {{"frame", frame}, {"screens", std::move(screens)}, {"panels", nlohmann::json::array()}};
+    nlohmann::json panels = nlohmann::json::array();
+    for (const IEntityInfoCanvasView::NodePanel& panel : InfoPanels(scene)) {
+        if (panel.panel) {
+            panels.push_back(PanelOf(panel));
+        }
+    }
+    return {{"frame", frame}, {"screens", std::move(screens)}, {"panels", std::move(panels)}};
+}
+
+engine::GameObject* UiDump::FindPanel(const engine::Scene& scene, Vector2Int nodeId) {
+    for (const IEntityInfoCanvasView::NodePanel& panel : InfoPanels(scene)) {
+        if (panel.panel && panel.nodeId == nodeId) {
+            return panel.panel;
+        }
+    }
+    return nullptr;
 }
 
 engine::GameObject* UiDump::FindScreen(toolkit::InjectionBinder& shared, std::string_view key) {

@@ -5,10 +5,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/input/InputEvent.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
 #include "engine/loop/Engine.hpp"
+#include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -16,6 +18,7 @@
 #include "framework/screen/MVCScreenView.hpp"
 #include "framework/screen/PanelVO.hpp"
 #include "framework/screen/ScreenModel.hpp"
+#include "model/views/IEntityInfoCanvasView.hpp"
 #include "support/UiBuilder.hpp"
 #include "toolkit/InjectionBinder.hpp"
 
@@ -24,6 +27,14 @@ namespace {
 using nlohmann::json;
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+/// An info canvas that shows one panel, for the entity on (2, 3).
+class OnePanelCanvas final : public engine::Component, public quarry::IEntityInfoCanvasView {
+public:
+    [[nodiscard]] std::vector<NodePanel> GetPanelsByNode() const override { return {{{2, 3}, panel}}; }
+
+    engine::GameObject* panel = nullptr;
+};
 
 /// A settings screen open on layer 4: a close button at (100, 200) of 80 x 40 and a title with an inline tag.
 class UiDumpTest : public testing::Test {
@@ -46,7 +57,7 @@ protected:
         screens->CurrentPanels().push_back(panel);
         return object;
     }
-    [[nodiscard]] json Dump() { return quarry::UiDump::Read(7, shared); }
+    [[nodiscard]] json Dump() { return quarry::UiDump::Read(7, shared, engine.GetScene()); }
     [[nodiscard]] static json Control(const json& screen, const std::string& path) {
         for (const json& control : screen.at("controls")) {
             if (control.at("path") == path) {
@@ -114,10 +125,25 @@ TEST_F(UiDumpTest, AHiddenScreenSaysSoAndAClosedOneIsGoneFromTheNextDump) {
     EXPECT_EQ(after.at("screens")[0].at("key"), "Settings");
 }
 
+TEST_F(UiDumpTest, AnInfoPanelIsListedByItsEntitysNodeAndFoundByIt) {
+    const auto canvas = ui.Add("StationsInfoCanvas", {{0, 0}, {540, 960}});
+    const auto panel = ui.Add(*canvas, "StationPanel", {{20, 500}, {220, 600}});
+    (void)ui.Add<engine::Image, engine::Button>(*panel, "GoldButton", {{10, 10}, {60, 40}});
+    canvas->AddComponent<OnePanelCanvas>()->panel = panel.get();
+
+    const json panels = Dump().at("panels");
+
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0].at("node"), (json{{"x", 2}, {"y", 3}}));
+    EXPECT_EQ(Control(panels[0], "GoldButton").at("rect"), (json{30, 510, 50, 30}));
+    EXPECT_EQ(quarry::UiDump::FindPanel(engine.GetScene(), {2, 3}), panel.get());
+    EXPECT_EQ(quarry::UiDump::FindPanel(engine.GetScene(), {3, 2}), nullptr);
+}
+
 TEST_F(UiDumpTest, BeforeTheScreenModelIsBoundTheDumpIsEmpty) {
     toolkit::InjectionBinder empty;
 
-    const json dump = quarry::UiDump::Read(1, empty);
+    const json dump = quarry::UiDump::Read(1, empty, engine.GetScene());
 
     EXPECT_TRUE(dump.at("screens").empty());
     EXPECT_TRUE(dump.at("panels").empty());
