@@ -1,6 +1,8 @@
 #include "screens/ScreensComponents.hpp"
 
 #include "engine/resources/ComponentRegistry.hpp"
+#include "screens/coinfly/CollectCoinAnimationScreensView.hpp"
+#include "screens/coinfly/RewardCurrencyAnimationPoolableItem.hpp"
 #include "screens/common/CanvasBlockerScreensView.hpp"
 #include "screens/hud/AgeTagUI.hpp"
 #include "screens/hud/CreateAgentPanel.hpp"
@@ -25,6 +27,8 @@ void ScreensComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<NextMinePopUpScreensView>("NextMinePopUpScreensView");
     registry.Register<SettingsScreensView>("SettingsScreensView");
     registry.Register<CanvasBlockerScreensView>("CanvasBlockerScreensView");
+    registry.Register<CollectCoinAnimationScreensView>("CollectCoinAnimationScreensView");
+    registry.Register<RewardCurrencyAnimationPoolableItem>("RewardCurrencyAnimationPoolableItem");
 }
 
 }  // namespace quarry

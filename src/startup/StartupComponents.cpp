@@ -4,6 +4,7 @@
 #include "engine/resources/ComponentRegistry.hpp"
 #include "framework/context/FrameworkComponents.hpp"
 #include "model/ModelComponents.hpp"
+#include "screens/ScreensComponents.hpp"
 #include "startup/contexts/GameRoot.hpp"
 #include "startup/contexts/LauncherRoot.hpp"
 #include "startup/contexts/UIRoot.hpp"
@@ -15,6 +16,7 @@ void StartupComponents::Register(engine::ComponentRegistry& registry) {
     FrameworkComponents::Register(registry);
     ModelComponents::Register(registry);
     WorldComponents::Register(registry);
+    ScreensComponents::Register(registry);
     AnalyticsComponents::Register(registry);
     registry.Register<GameRoot>("GameRoot");
     registry.Register<UIRoot>("UIRoot");

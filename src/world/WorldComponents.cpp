@@ -1,9 +1,14 @@
 #include "world/WorldComponents.hpp"
 
 #include "engine/resources/ComponentRegistry.hpp"
+#include "gameplay/pool/PoolableItem.hpp"
+#include "world/agents/AgentBubbleSparksVFXItem.hpp"
+#include "world/agents/AgentBubbleView.hpp"
+#include "world/agents/AgentView.hpp"
 #include "world/debug/GridDrawer.hpp"
 #include "world/debug/NodeRenderer.hpp"
 #include "world/grid/GridView.hpp"
+#include "world/indicators/GridNodeIndicatorView.hpp"
 #include "world/input/AutoRotate.hpp"
 #include "world/input/CameraSizeFitter.hpp"
 #include "world/input/NodeSelectorView.hpp"
@@ -22,6 +27,16 @@ void WorldComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<CameraSizeFitter>("CameraSizeFitter");
     registry.Register<AutoRotate>("AutoRotate");
     registry.Register<NodeRenderer>("NodeRenderer");
+    registry.Register<GridNodeIndicatorView>("GridNodeIndicatorView");
+    registry.Register<AvailableMiningNodeIndicator>("AvailableMiningNodeIndicator");
+    registry.Register<MergeableIndicator>("MergeableIndicator");
+    registry.Register<MergedIndicator>("MergedIndicator");
+    registry.Register<SelectedEntityTargetNodeIndicator>("SelectedEntityTargetNodeIndicator");
+    registry.Register<AgentView>("AgentView");
+    registry.Register<AgentAnimatorEventsTransmitter>("AgentAnimatorEventsTransmitter");
+    registry.Register<AgentBubbleSparksVFXItem>("AgentBubbleSparksVFXItem");
+    registry.Register<AgentBubbleView>("AgentBubbleView");
+    registry.Register<PoolableItem>("PoolableItem");
     registry.Register<SoftCurrencyRewardView>("SoftCurrencyRewardView");
     registry.Register<ElixirRewardView>("ElixirRewardView");
     registry.Register<RewardCollectView>("RewardCollectView");

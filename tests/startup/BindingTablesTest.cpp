@@ -18,7 +18,9 @@
 #include "model/signals/LauncherSignals.hpp"
 #include "model/signals/LevelSignals.hpp"
 #include "model/signals/PlayerSignals.hpp"
+#include "model/signals/ResourceSignals.hpp"
 #include "model/signals/UpgradeableSignals.hpp"
+#include "screens/coinfly/CollectCoinAnimationScreensView.hpp"
 #include "startup/StartupFixture.hpp"
 #include "toolkit/InjectionBinder.hpp"
 #include "toolkit/TypeKey.hpp"
@@ -32,6 +34,12 @@ struct BindingRow {
     std::function<toolkit::SignalBase&(quarry::GameContext&)> of;
     Names commands;
     bool isSequence;
+};
+
+struct UIRow {
+    std::string signal;
+    std::function<toolkit::SignalBase&(quarry::UIContext&)> of;
+    Names commands;
 };
 
 struct LauncherRow {
@@ -238,6 +246,18 @@ const std::vector<BindingRow> kGameRows{
      false},
 };
 
+const std::vector<UIRow> kUIRows{
+    {"ResourceSignals.CollectSoftCurrencyReward",
+     [](quarry::UIContext& c) -> toolkit::SignalBase& { return c._resourceSignals->CollectSoftCurrencyReward; },
+     {"StartAddSoftCurrencyAnimationFromWorldSpaceCommand"}},
+    {"ResourceSignals.CollectElixirCurrencyReward",
+     [](quarry::UIContext& c) -> toolkit::SignalBase& { return c._resourceSignals->CollectElixirCurrencyReward; },
+     {"StartAddElixirCurrencyAnimationFromWorldSpaceCommand"}},
+    {"ResourceSignals.CollectDiamondCurrencyReward",
+     [](quarry::UIContext& c) -> toolkit::SignalBase& { return c._resourceSignals->CollectDiamondCurrencyReward; },
+     {"StartAddDiamondCurrencyAnimationFromWorldSpaceCommand"}},
+};
+
 const std::vector<LauncherRow> kLauncherRows{
     {"LauncherSignals.Start",
      [](quarry::LauncherContext& c) -> toolkit::SignalBase& { return c._launcherSignals->Start; },
@@ -274,6 +294,19 @@ TEST_F(BindingTablesTest, GameContextBindsEachSignalToItsCommandsPositionByPosit
         EXPECT_EQ(CommandNames(*binding), row.commands);
         EXPECT_EQ(binding->IsSequence(), row.isSequence);
     }
+}
+
+TEST_F(BindingTablesTest, UIContextBindsEachSignalToOneCommandAndEachScreenToItsKey) {
+    quarry::UIContext& ui = *UI();
+    for (const UIRow& row : kUIRows) {
+        SCOPED_TRACE(row.signal);
+        const auto binding = ui.commandBinder->GetBinding(row.of(ui));
+        ASSERT_NE(binding, nullptr);
+        EXPECT_EQ(CommandNames(*binding), row.commands);
+        EXPECT_FALSE(binding->IsSequence());
+    }
+    EXPECT_EQ(ui.screenModel->GetScreenKeyWithType(toolkit::TypeKey::Of<quarry::CollectCoinAnimationScreensView>()),
+              "CollectCoinAnimation");
 }
 
 TEST_F(BindingTablesTest, LauncherContextBindsTheLaunchInSequenceAndTheHandOverAllAtOnce) {

@@ -47,6 +47,10 @@ protected:
     StartupFixture() {
         registry.RegisterEngineComponents();
         quarry::StartupComponents::Register(registry);
+        // Resources (the screen templates) are read with the shared registry, as the game reads them.
+        if (!engine::ComponentRegistry::Shared().Has("GameRoot")) {
+            quarry::StartupComponents::Register(engine::ComponentRegistry::Shared());
+        }
     }
 
     /// Every source, the console on or off.

@@ -73,9 +73,36 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPlacement) {
         transform.SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                                  divide(worldScale.z, parentScale.z)});
     }
+    if (isMarkedForDestruction && !(parent && parent->isMarkedForDestruction)) {
+        scene.SpareMovedTree(*this);
+    }
     if (wasActive != IsActiveInHierarchy()) {
         scene.OnActivityChanged(*this, !wasActive);
     }
+}
+
+void GameObject::SetAsFirstSibling() {
+    if (parent) {
+        parent->MoveChildTo(*this, [](auto& list) { return list.begin(); });
+    }
+}
+
+void GameObject::SetAsLastSibling() {
+    if (parent) {
+        parent->MoveChildTo(*this, [](auto& list) { return list.end(); });
+    }
+}
+
+template <typename Position>
+void GameObject::MoveChildTo(const GameObject& child, Position position) {
+    const auto found =
+        std::find_if(children.begin(), children.end(), [&child](const auto& c) { return c.get() == &child; });
+    if (found == children.end()) {
+        return;
+    }
+    std::shared_ptr<GameObject> moved = *found;
+    children.erase(found);
+    children.insert(position(children), std::move(moved));
 }
 
 std::shared_ptr<GameObject> GameObject::CreateChild(std::string childName) {

@@ -42,7 +42,13 @@ public:
     [[nodiscard]] GameObject* GetParent() const { return parent; }
     /// Moves the object under `newParent` (nullptr: a root of the scene), last among its children.
     /// With `keepWorldPlacement` the world position, rotation and scale stay; otherwise the local values stay.
+    /// An object marked only because a parent is being destroyed is spared when it moves out from under it (onto
+    /// a parent that stays): it and what it holds live on, unless they were destroyed themselves.
     void SetParent(GameObject* newParent, bool keepWorldPlacement = true);
+    /// Moves the object first among its parent's children (drawn beneath its siblings); nothing for a root.
+    void SetAsFirstSibling();
+    /// Moves the object last among its parent's children (drawn above its siblings); nothing for a root.
+    void SetAsLastSibling();
     [[nodiscard]] std::shared_ptr<GameObject> CreateChild(std::string childName);
     /// Children not marked for destruction, in order.
     [[nodiscard]] std::vector<GameObject*> GetChildren() const;
@@ -150,6 +156,9 @@ private:
     friend class Scene;
 
     void DetachChild(const GameObject& child);
+    /// Moves the child, found among the children, to `position` (their begin or their end).
+    template <typename Position>
+    void MoveChildTo(const GameObject& child, Position position);
 
     Scene& scene;
     std::string name;

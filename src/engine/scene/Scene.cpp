@@ -270,7 +270,8 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::Destroy(Component& component) {
-    if (component.isMarkedForDestruction) {
+    // A mark its object's destruction put on it is not a request of its own: the object may yet move out.
+    if (component.isMarkedForDestruction && (component.isDestroyed || IsRequested(component))) {
         return;
     }
     component.isMarkedForDestruction = true;
@@ -285,6 +286,31 @@ void Scene::MarkTree(GameObject& object) {
     for (const auto& child : object.children) {
         MarkTree(*child);
     }
+}
+
+void Scene::SpareMovedTree(GameObject& object) {
+    if (IsRequested(object)) {
+        return;
+    }
+    object.isMarkedForDestruction = false;
+    for (const auto& component : object.components) {
+        if (!component->isDestroyed && !IsRequested(*component)) {
+            component->isMarkedForDestruction = false;
+        }
+    }
+    for (const auto& child : object.children) {
+        SpareMovedTree(*child);
+    }
+}
+
+bool Scene::IsRequested(const GameObject& object) const {
+    return std::any_of(destroyQueue.begin(), destroyQueue.end(),
+                       [&object](const DestroyRequest& request) { return request.object.get() == &object; });
+}
+
+bool Scene::IsRequested(const Component& component) const {
+    return std::any_of(destroyQueue.begin(), destroyQueue.end(),
+                       [&component](const DestroyRequest& request) { return request.component.get() == &component; });
 }
 
 void Scene::Unload() {

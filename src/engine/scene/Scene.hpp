@@ -93,6 +93,11 @@ private:
     void DeactivateTree(GameObject& object);
     void QueueStart(Component& component);
     void MarkTree(GameObject& object);
+    /// Clears the marks a parent's destruction put on a tree that has moved out from under it; what was destroyed
+    /// by a request of its own keeps its mark.
+    void SpareMovedTree(GameObject& object);
+    [[nodiscard]] bool IsRequested(const GameObject& object) const;
+    [[nodiscard]] bool IsRequested(const Component& component) const;
     void DestroyTree(GameObject& object);
     void DestroyComponentNow(Component& component);
     void RunPerFrameHook(void (Component::*hook)());

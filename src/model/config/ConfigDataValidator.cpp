@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -64,6 +65,7 @@ std::size_t ConfigDataValidator::Run() {
     CheckAssetsLoaded();
     CheckUniqueIds();
     CheckAgentLevels();
+    CheckAgentPowers();
     CheckLevelIndices();
     CheckLevels();
     CheckStationCards();
@@ -171,6 +173,29 @@ void ConfigDataValidator::CheckAgentLevels() {
     }
 }
 
+void ConfigDataValidator::CheckAgentPowers() {
+    if (!data.agents) {
+        return;
+    }
+    std::vector<std::shared_ptr<AgentConfigVO>> agents = data.agents->dict.Values();
+    std::stable_sort(agents.begin(), agents.end(), [](const auto& a, const auto& b) { return a->level < b->level; });
+    const AgentConfigVO* previous = nullptr;
+    for (const auto& agent : agents) {
+        const std::string name = "agent level " + std::to_string(agent->level);
+        if (!std::isfinite(agent->basePower) || agent->basePower <= 0.0) {
+            Report(name + " has the base power " + std::to_string(agent->basePower) +
+                   ", which is not a number above 0, so it cannot be finished");
+        } else if (previous != nullptr && agent->basePower < previous->basePower) {
+            Report(name + " has the base power " + std::to_string(agent->basePower) + ", below level " +
+                   std::to_string(previous->level) + "'s " + std::to_string(previous->basePower) +
+                   ", so it cannot be finished");
+        }
+        if (std::isfinite(agent->basePower) && agent->basePower > 0.0) {
+            previous = agent.get();
+        }
+    }
+}
+
 void ConfigDataValidator::CheckLevelIndices() {
     levelIndices.clear();
     if (!data.levels) {
@@ -271,6 +296,48 @@ void ConfigDataValidator::CheckLevel(const LevelVO& level, std::int64_t firstRow
     CheckSharedOrigins(level);
     CheckFootprints(level, firstRow);
     CheckEarningStations(level);
+    CheckPlacementLevels(level);
+    CheckGateApproach(level, firstRow);
+}
+
+void ConfigDataValidator::CheckPlacementLevels(const LevelVO& level) {
+    for (const Placement& placement : PlacementsOf(level)) {
+        if (placement.layout->level < 1) {
+            Report(LevelName(level) + ": " + Describe(placement) + " has level " +
+                   std::to_string(placement.layout->level) + ", below 1, so it cannot be finished");
+        }
+    }
+}
+
+std::vector<Vector2Int> ConfigDataValidator::NodesOf(const Placement& placement) const {
+    return CoveredNodes(placement).value_or(std::vector<Vector2Int>{placement.layout->nodeId});
+}
+
+void ConfigDataValidator::CheckGateApproach(const LevelVO& level, std::int64_t firstRow) {
+    const std::vector<Placement> placements = PlacementsOf(level);
+    std::set<std::pair<std::int32_t, std::int32_t>> listed;
+    for (const Placement& placement : placements) {
+        for (const Vector2Int node : NodesOf(placement)) {
+            listed.insert({node.x, node.y});
+        }
+    }
+    for (const Placement& gate : placements) {
+        if (gate.kind != "gate") {
+            continue;
+        }
+        bool hasFreeSide = false;
+        for (const Vector2Int node : NodesOf(gate)) {
+            for (const Direction direction : GridUtils::kNeighbourOrder) {
+                const auto side = GridUtils::GetNeighbourNodeId(node, direction);
+                hasFreeSide = hasFreeSide || (side && IsInside(*side, level.gridSize, firstRow) &&
+                                              listed.count({side->x, side->y}) == 0);
+            }
+        }
+        if (!hasFreeSide) {
+            Report(LevelName(level) + ": no node beside " + Describe(gate) +
+                   " is free of placements, so it cannot be finished");
+        }
+    }
 }
 
 std::vector<ConfigDataValidator::Placement> ConfigDataValidator::PlacementsOf(const LevelVO& level) const {

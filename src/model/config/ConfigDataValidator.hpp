@@ -46,6 +46,8 @@ private:
     void CheckAssetsLoaded();
     void CheckUniqueIds();
     void CheckAgentLevels();
+    /// A miner of every level must do some mining, and a merged miner at least as much as the two it came from.
+    void CheckAgentPowers();
     void CheckLevelIndices();
     void CheckLevels();
     void CheckOneLevelPerScene();
@@ -60,6 +62,11 @@ private:
     /// Nothing when the placement's template is not found.
     [[nodiscard]] std::optional<std::vector<Vector2Int>> CoveredNodes(const Placement& placement) const;
     void CheckEarningStations(const LevelVO& level);
+    void CheckPlacementLevels(const LevelVO& level);
+    /// Miners mine the gate from the nodes beside it, so at least one of them must stay free of placements.
+    void CheckGateApproach(const LevelVO& level, std::int64_t firstRow);
+    /// The origin, and the nodes its template covers when the footprints are known.
+    [[nodiscard]] std::vector<Vector2Int> NodesOf(const Placement& placement) const;
     void CheckTickLengths();
     void CheckStationCards();
     void CheckForgeCards();

@@ -16,11 +16,11 @@ class UISignals : public engine::Object {
 public:
     /// (agent level)
     toolkit::Signal<std::int32_t> BuyAgent;
-    /// (world point, target element)
+    /// (screen point, target element)
     toolkit::Signal<engine::Vector3, std::shared_ptr<engine::RectTransform>> StartAddSoftCurrencyAnimation;
-    /// (world point, target element)
+    /// (screen point, target element)
     toolkit::Signal<engine::Vector3, std::shared_ptr<engine::RectTransform>> StartAddElixirCurrencyAnimation;
-    /// (world point, target element)
+    /// (screen point, target element)
     toolkit::Signal<engine::Vector3, std::shared_ptr<engine::RectTransform>> StartAddDiamondCurrencyAnimation;
     toolkit::Signal<> OpenSettingsScreen;
     toolkit::Signal<> CloseSettingsScreen;

@@ -112,8 +112,14 @@
 #include "startup/level/LoadNextLevelCommand.hpp"
 #include "startup/level/OpenGameScreensCommand.hpp"
 #include "startup/level/StartLevelCommand.hpp"
+#include "world/agents/AgentBubbleMediator.hpp"
+#include "world/agents/AgentBubbleView.hpp"
+#include "world/agents/AgentMediator.hpp"
+#include "world/agents/AgentView.hpp"
 #include "world/grid/GridMediator.hpp"
 #include "world/grid/GridView.hpp"
+#include "world/indicators/GridNodeIndicatorMediator.hpp"
+#include "world/indicators/GridNodeIndicatorView.hpp"
 #include "world/input/NodeSelectorMediator.hpp"
 #include "world/input/NodeSelectorView.hpp"
 #include "world/level/LevelManager.hpp"
@@ -196,11 +202,14 @@ void GameContext::BindModels() {
 void GameContext::BindViewMediators() {
     // The other world views' rows come with their views, in their places around these.
     mediationBinder->Bind<GridView>().To<GridMediator>();
+    mediationBinder->Bind<AgentView>().To<AgentMediator>();
     mediationBinder->Bind<LevelManager>().To<LevelMediator>();
     mediationBinder->Bind<NodeSelectorView>().To<NodeSelectorMediator>();
+    mediationBinder->Bind<GridNodeIndicatorView>().To<GridNodeIndicatorMediator>();
     mediationBinder->Bind<SoftCurrencyRewardView>().To<SoftCurrencyRewardMediator>();
     mediationBinder->Bind<ElixirRewardView>().To<ElixirCurrencyRewardMediator>();
     mediationBinder->Bind<RewardCollectView>().To<RewardCollectMediator>();
+    mediationBinder->Bind<AgentBubbleView>().To<AgentBubbleMediator>();
 }
 
 void GameContext::BindGameCommands() {

@@ -210,6 +210,68 @@ TEST_F(SceneLifecycleTest, ReparentingUnderAnInactiveParentDisables) {
     EXPECT_THAT(Take(), ElementsAre("M.OnEnable"));
 }
 
+TEST_F(SceneLifecycleTest, AChildMovedOutFromUnderADyingParentLivesOn) {
+    struct Case {
+        const char* name;
+        bool ownDestroy;
+        bool ontoDyingParent;
+        bool spared;
+    };
+    const Case cases[] = {
+        {"onto a parent that stays: spared", false, false, true},
+        {"destroyed on its own as well: still destroyed", true, false, false},
+        {"onto another dying parent: destroyed with it", false, true, false},
+    };
+    engine.GetClock().SetFixedDeltaTime(0.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dying = scene.CreateGameObject("dying");
+        auto other = scene.CreateGameObject("other");
+        auto child = dying->CreateChild("child");
+        auto grandchild = child->CreateChild("grandchild");
+        auto component = Add(*grandchild, "G");
+        engine.RunFrame(kFrame);
+        Take();
+
+        scene.Destroy(*dying);
+        if (c.ownDestroy) {
+            scene.Destroy(*component);
+        }
+        if (c.ontoDyingParent) {
+            scene.Destroy(*other);
+        }
+        child->SetParent(other.get());
+        engine.RunFrame(kFrame);
+
+        EXPECT_EQ(child->IsMarkedForDestruction(), !c.spared && !c.ownDestroy);
+        EXPECT_EQ(child->GetComponentInChildren<HookRecorder>() == component, c.spared);
+        if (c.spared) {
+            EXPECT_THAT(Take(), ElementsAre("G.Update", "G.LateUpdate"));
+            EXPECT_THAT(other->GetChildren(), ElementsAre(child.get()));
+        } else {
+            EXPECT_THAT(Take(), ElementsAre("G.OnDisable", "G.OnDestroy"));
+        }
+        scene.Destroy(*other);
+        engine.RunFrame(kFrame);
+        Take();
+    }
+}
+
+TEST_F(SceneLifecycleTest, FirstAndLastSiblingReorderTheChildren) {
+    auto parent = scene.CreateGameObject("parent");
+    auto a = parent->CreateChild("a");
+    auto b = parent->CreateChild("b");
+    auto c = parent->CreateChild("c");
+
+    c->SetAsFirstSibling();
+    EXPECT_THAT(parent->GetChildren(), ElementsAre(c.get(), a.get(), b.get()));
+    c->SetAsLastSibling();
+    a->SetAsLastSibling();
+    EXPECT_THAT(parent->GetChildren(), ElementsAre(b.get(), c.get(), a.get()));
+    parent->SetAsFirstSibling();
+    EXPECT_EQ(parent->GetParent(), nullptr);
+}
+
 namespace {
 
 /// Records its hooks like HookRecorder and runs a chosen edit of the hierarchy inside Awake, OnDisable or OnDestroy.
@@ -334,7 +396,14 @@ INSTANTIATE_TEST_SUITE_P(
                      };
                  },
                  {"A.OnDisable", "A.OnDestroy", "N.Awake", "N.OnEnable", "B.OnDisable", "B.OnDestroy", "C.OnDisable",
-                  "C.OnDestroy", "N.OnDisable", "N.OnDestroy"}}),
+                  "C.OnDestroy", "N.OnDisable", "N.OnDestroy"}},
+        WalkCase{"on_destroy_moves_a_later_sibling_out_to_live_on",
+                 Walk::Destroy,
+                 [](Family& f) {
+                     f.shelf->SetActive(true);
+                     f.recorders[0]->onDestroy = [&f] { f.children[1]->SetParent(f.shelf.get()); };
+                 },
+                 {"A.OnDisable", "A.OnDestroy", "C.OnDisable", "C.OnDestroy"}}),
     [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -304,6 +304,28 @@ std::vector<BrokenCase> BrokenCases() {
              data.levels->list.pop_back();
          },
          "level scene 0 holds 2 levels; a scene holds exactly one", kAnyCount},
+        {"miner without power", [](ConfigDataSet& data) { data.agents->dict.Find("agent_level_3")->basePower = 0.0; },
+         "agent level 3 has the base power 0.000000, which is not a number above 0, so it cannot be finished", 1},
+        {"miner of no number power",
+         [](ConfigDataSet& data) {
+             data.agents->dict.Find("agent_level_2")->basePower = std::numeric_limits<double>::quiet_NaN();
+         },
+         "agent level 2 has the base power nan, which is not a number above 0, so it cannot be finished", 1},
+        {"merged miner weaker than the last level",
+         [](ConfigDataSet& data) { data.agents->dict.Find("agent_level_4")->basePower = 3.0; },
+         "agent level 4 has the base power 3.000000, below level 3's 4.000000, so it cannot be finished", 1},
+        {"rock of level 0", [](ConfigDataSet& data) { LevelOf(data, 0).resourceDataList[0]->level = 0; },
+         "level 0: resource \"rock_normal_stone\" at (1, 3) has level 0, below 1, so it cannot be finished", kAnyCount},
+        {"gate walled in",
+         [](ConfigDataSet& data) {
+             LevelVO& level = LevelOf(data, 0);
+             for (const Vector2Int side : {Vector2Int{1, 8}, Vector2Int{3, 8}, Vector2Int{2, 7}}) {
+                 auto rock = std::make_shared<LevelResourceEntityData>(*level.resourceDataList[0]);
+                 rock->nodeId = side;
+                 level.resourceDataList.push_back(rock);
+             }
+         },
+         "level 0: no node beside gate \"gate_stone\" at (2, 8) is free of placements, so it cannot be finished", 1},
         {"placed Epic Production station",
          [](ConfigDataSet& data) {
              data.stations->dict.Find("station_production_common")->SetCardType(CardType::Epic);

@@ -6,6 +6,7 @@
 
 #include "engine/math/Vector3.hpp"
 #include "gameplay/support/GameplayFixture.hpp"
+#include "model/commands/AddSoftCurrencyCommand.hpp"
 #include "model/enums/CurrencyChangeOperation.hpp"
 #include "model/lists/MiningRewardsModel.hpp"
 #include "world/WorldComponents.hpp"
@@ -27,6 +28,10 @@ protected:
         mediationBinder->Bind<SoftCurrencyRewardView>().To<SoftCurrencyRewardMediator>();
         mediationBinder->Bind<ElixirRewardView>().To<ElixirCurrencyRewardMediator>();
         mediationBinder->Bind<RewardCollectView>().To<RewardCollectMediator>();
+    }
+    void BindMoreCommands() override {
+        commandBinder->Bind(injectionBinder->GetInstance<PlayerSignals>()->AddSoftCurrency)
+            .To<AddSoftCurrencyCommand>();
     }
 };
 

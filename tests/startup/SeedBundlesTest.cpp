@@ -12,9 +12,9 @@
 #include "engine/bundles/ContentBundle.hpp"
 #include "engine/log/CaptureLogSink.hpp"
 #include "engine/resources/ComponentRegistry.hpp"
-#include "framework/context/FrameworkComponents.hpp"
 #include "model/config/ConfigDataSet.hpp"
 #include "model/enums/AssetBundleType.hpp"
+#include "startup/StartupComponents.hpp"
 
 namespace {
 
@@ -45,6 +45,11 @@ public:
         AddAgeTyped(config.forges);
         if (config.environment) {
             AddAll(*config.environment, AgeBundle, false);
+        }
+        // The pickups, the collect effect and the coin fly's icons, asked for by fixed keys.
+        for (const char* key : {"CoinItem", "ElixirItem", "coin_collect", "soft_currency_icon", "elixir_currency_icon",
+                                "diamond_currency_icon"}) {
+            Add(AssetBundleType::Shared, key, "the game's own key");
         }
         for (const auto& scene : config.levels ? config.levels->list : decltype(config.levels->list){}) {
             for (const auto& level : scene->levelList) {
@@ -97,7 +102,7 @@ std::filesystem::path SeedPath(AssetBundleType type) {
 engine::ComponentRegistry GameTypes() {
     engine::ComponentRegistry registry;
     registry.RegisterEngineComponents();
-    quarry::FrameworkComponents::Register(registry);
+    quarry::StartupComponents::Register(registry);
     return registry;
 }
 

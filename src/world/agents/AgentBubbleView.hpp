@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "model/pool/IPoolable.hpp"
+#include "model/views/IAgentBubbleView.hpp"
+#include "world/entities/EntityView.hpp"
+
+namespace quarry {
+
+/// An unopened bubble on a free slot: pressing it bursts it into a new miner. The bubble command registers it.
+class AgentBubbleView final : public EntityView, public virtual IAgentBubbleView, public virtual pool::IPoolable {
+public:
+    [[nodiscard]] engine::GameObject& gameObject() const override { return GetGameObject(); }
+    [[nodiscard]] engine::Transform& transform() const override { return EntityView::transform(); }
+    [[nodiscard]] const std::string& PoolKey() const override { return poolKey; }
+    void SetPoolKey(std::string key) override { poolKey = std::move(key); }
+    [[nodiscard]] bool autoRegisterWithContext() const override { return false; }
+
+    [[nodiscard]] bool CanDrag() const override { return false; }
+    [[nodiscard]] const SelectedCallback& OnSelected() const override { return onSelected; }
+    void SetOnSelected(SelectedCallback callback) override { onSelected = std::move(callback); }
+    [[nodiscard]] const ReleasedCallback& OnReleased() const override { return onReleased; }
+    void SetOnReleased(ReleasedCallback callback) override { onReleased = std::move(callback); }
+    [[nodiscard]] const PointCallback& OnDragging() const override { return onDragging; }
+    void SetOnDragging(PointCallback callback) override { onDragging = std::move(callback); }
+    [[nodiscard]] const PointCallback& OnPositionChanged() const override { return onPositionChanged; }
+    void SetOnPositionChanged(PointCallback callback) override { onPositionChanged = std::move(callback); }
+    [[nodiscard]] bool HasSelected() const override { return hasSelected; }
+    void SetHasSelected(bool selected) override { hasSelected = selected; }
+    void Select() override;
+    void Release(const std::shared_ptr<Node>& node) override;
+    /// Nothing: a bubble stays where it is.
+    void Drag(engine::Vector3 /*position*/) override {}
+
+    /// Every direct child off; the bubble's own object stays on for the sparks parented to it.
+    void HideBubble();
+    /// Order: every direct child on, then the bubble's object.
+    void OnGetFromPool() override;
+    /// Order: the object off, then the registration removed (and with it the mediator).
+    void OnReturnFromPool() override;
+
+private:
+    void SetChildrenActive(bool active);
+
+    std::string poolKey;
+    SelectedCallback onSelected;
+    ReleasedCallback onReleased;
+    PointCallback onDragging;
+    PointCallback onPositionChanged;
+    bool hasSelected = false;
+};
+
+}  // namespace quarry
