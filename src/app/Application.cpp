@@ -1,11 +1,13 @@
 #include "app/Application.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -14,7 +16,9 @@
 #include "app/StandardStreams.hpp"
 #include "app/StateFile.hpp"
 #include "app/StopSignals.hpp"
+#include "app/UiDump.hpp"
 #include "app/WallClockSetting.hpp"
+#include "app/WorldDump.hpp"
 #include "engine/analytics/AnalyticsFileSink.hpp"
 #include "engine/debug/DebugConsole.hpp"
 #include "engine/files/Files.hpp"
@@ -35,6 +39,7 @@
 #include "engine/storage/SaveBatch.hpp"
 #include "engine/storage/SaveDatabase.hpp"
 #include "engine/storage/SaveStore.hpp"
+#include "engine/time/Clock.hpp"
 #include "engine/time/SystemWallClock.hpp"
 #include "engine/web/WebClient.hpp"
 #include "model/config/ConfigDataSet.hpp"
@@ -45,6 +50,8 @@
 #include "startup/StartupComponents.hpp"
 #include "startup/content/ContentServerSetting.hpp"
 #include "startup/content/ContentServices.hpp"
+#include "toolkit/InjectionBinder.hpp"
+#include "toolkit/Runtime.hpp"
 #include "toolkit/ScopedRuntime.hpp"
 
 namespace quarry {
@@ -62,6 +69,26 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     }
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
+
+/// The log file's lines carry the engine's frames while it runs.
+class FramesOnLogLines {
+public:
+    FramesOnLogLines(engine::FileLogSink* logFile, const engine::Clock& clock) : logFile(logFile) {
+        if (logFile) {
+            logFile->SetFrameClock(&clock);
+        }
+    }
+    ~FramesOnLogLines() {
+        if (logFile) {
+            logFile->SetFrameClock(nullptr);
+        }
+    }
+    FramesOnLogLines(const FramesOnLogLines&) = delete;
+    FramesOnLogLines& operator=(const FramesOnLogLines&) = delete;
+
+private:
+    engine::FileLogSink* logFile;
+};
 
 }  // namespace
 
@@ -102,8 +129,11 @@ int Application::RunInDataFolder() {
                                         "with --data-dir");
         return kExitBadDataFolder;
     }
-    const engine::FileLogSink fileSink(options.dataDir / kLogFileName, std::make_shared<engine::SystemWallClock>());
-    return RunWithStores();
+    engine::FileLogSink fileSink(options.dataDir / kLogFileName, std::make_shared<engine::SystemWallClock>());
+    logFile = &fileSink;
+    const int code = RunWithStores();
+    logFile = nullptr;
+    return code;
 }
 
 int Application::RunWithStores() {
@@ -169,6 +199,7 @@ int Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
     std::unique_ptr<engine::GameWindow> window = options.headless ? nullptr : OpenWindow();
     engine::Resources::SetRoot(options.contentDir / "Resources");
     engine::Engine engine(settings);
+    const FramesOnLogLines framesOnLogLines(logFile, engine.GetClock());
     engine.GetAnalytics().SetSink(std::make_shared<engine::AnalyticsFileSink>(AnalyticsFilePath()));
     const engine::Files files(options.dataDir, options.contentDir);
     engine::WebClient webClient(engine, options.contentDir);
@@ -192,29 +223,55 @@ int Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
     static const bool isRegistered = (StartupComponents::Register(engine::ComponentRegistry::Shared()), true);
     (void)isRegistered;
     // Before the game's contexts, which then share its level signals.
-    const LevelStartWatch levelStart(runtime.Get(), engine.GetClock());
+    LevelStartWatch levelStart(runtime.Get(), engine.GetClock());
     const auto levelStartFrame = [&levelStart] { return levelStart.StartFrame(); };
     if (inputScript) {
-        engine.GetInput().SetSource(inputScript->MakeSource(engine, levelStartFrame));
+        toolkit::InjectionBinder& shared = *runtime.Get().SharedBinder();
+        engine.GetInput().SetSource(inputScript->MakeSource(
+            engine, levelStartFrame,
+            {[&shared](std::string_view key) { return UiDump::FindScreen(shared, key); },
+             [&engine](Vector2Int nodeId) { return UiDump::FindPanel(engine.GetScene(), nodeId); }}));
     }
-    RunSchedule schedule(engine, levelStartFrame, options.frames, FrameDumpRequests(engine, save, preferences),
-                         inputScript && inputScript->HasEventsFromLevelStart());
+    RunSchedule schedule(engine, levelStartFrame, options.frames,
+                         FrameDumpRequests(engine, *runtime.Get().SharedBinder(), save, preferences),
+                         (inputScript && inputScript->HasEventsFromLevelStart()) || HasScreenshotsFromLevelStart());
     if (options.windowSize) {
         engine.GetDisplay().SetPixelSize(options.windowSize->width, options.windowSize->height);
     }
     engine.GetDebugShapes().SetEnabled(options.gridOverlay);
     std::optional<engine::Screenshots> screenshots;
     if (!options.screenshot.empty()) {
-        screenshots.emplace(engine, engine::ScreenshotPlan{options.screenshot,
-                                                           {options.screenshotAt.begin(), options.screenshotAt.end()},
-                                                           AbsoluteLastFrame()});
+        screenshots.emplace(
+            engine, engine::ScreenshotPlan{options.screenshot, AbsoluteScreenshotFrames(), AbsoluteLastFrame()});
+        // The level starts in its frame's update, before that frame is drawn: "L+0" is drawn too.
+        levelStart.OnFirstStart([this, &screenshots](std::int64_t startFrame) {
+            for (const FrameReference& frame : options.screenshotAt) {
+                if (frame.IsFromLevelStart()) {
+                    screenshots->AddFrame(*frame.Resolve(startFrame));
+                }
+            }
+        });
     }
     // Broken configuration is reported once, up front; the game still runs on the lookups' own fallbacks.
     ConfigDataValidator(ConfigDataSet::LoadAll()).Run();
+    // At the quit, before the scene goes; and before the game's own quit work, which they only read beside.
+    bool areExitDumpsWritten = true;
+    const engine::Engine::ListenerId exitDumps =
+        options.dumpWorld || options.dumpUi ? engine.AddQuitListener([this, &engine, &runtime, &areExitDumpsWritten] {
+            const std::int64_t frame = engine.GetClock().FrameCount();
+            toolkit::InjectionBinder& shared = *runtime.Get().SharedBinder();
+            areExitDumpsWritten =
+                (!options.dumpUi || WriteDump("UI", UiDump::Read(frame, shared, engine.GetScene()))) &&
+                (!options.dumpWorld || WriteDump("world", WorldDump::Read(frame, shared, engine.GetDisplay())));
+        })
+                                            : 0;
     (void)GameScene::Load();
     const std::int64_t frames = window ? RunInWindow(engine, *window) : RunHeadless(engine);
     engine::Log::Info(kSender, "stopped after " + std::to_string(frames) + " frames");
     exitStamp = {engine.GetClock().FrameCount(), engine.WallClock().Now().ToText()};
+    if (exitDumps != 0) {
+        engine.RemoveListener(exitDumps);
+    }
     switch (schedule.Finish()) {
         case RunSchedule::Outcome::LevelNeverStarted:
             return kExitLevelNeverStarted;
@@ -222,6 +279,9 @@ int Application::RunEngine(const std::shared_ptr<engine::SaveStore>& save,
             return kExitOutputNotWritten;
         case RunSchedule::Outcome::Ran:
             break;
+    }
+    if (!areExitDumpsWritten) {
+        return kExitOutputNotWritten;
     }
     return !screenshots || screenshots->AllWritten() ? kExitOk : kExitOutputNotWritten;
 }
@@ -264,12 +324,44 @@ std::int64_t Application::RunHeadless(engine::Engine& engine) const {
 }
 
 std::vector<RunSchedule::DumpRequests> Application::FrameDumpRequests(
-    engine::Engine& engine, const std::shared_ptr<engine::SaveStore>& save,
+    engine::Engine& engine, toolkit::InjectionBinder& shared, const std::shared_ptr<engine::SaveStore>& save,
     const std::shared_ptr<engine::PreferencesStore>& preferences) const {
     const auto writeState = [this, &engine, save, preferences](std::int64_t frame) {
         return DumpState({frame, engine.WallClock().Now().ToText()}, *save, *preferences);
     };
-    return {{"state", options.dumpStateAt, writeState}};
+    const auto writeWorld = [&engine, &shared](std::int64_t frame) {
+        return WriteDump("world", WorldDump::Read(frame, shared, engine.GetDisplay()));
+    };
+    const auto writeUi = [&engine, &shared](std::int64_t frame) {
+        return WriteDump("UI", UiDump::Read(frame, shared, engine.GetScene()));
+    };
+    return {{"state", options.dumpStateAt, writeState},
+            {"UI", options.dumpUiAt, writeUi},
+            {"world", options.dumpWorldAt, writeWorld}};
+}
+
+bool Application::WriteDump(std::string_view kind, const nlohmann::json& dump) {
+    if (StandardStreams::WriteOut(dump.dump() + "\n")) {
+        return true;
+    }
+    engine::Log::Error(kSender, "cannot write the " + std::string(kind) + " dump to stdout: " + std::strerror(errno));
+    return false;
+}
+
+std::set<std::int64_t> Application::AbsoluteScreenshotFrames() const {
+    std::set<std::int64_t> frames;
+    for (const FrameReference& frame : options.screenshotAt) {
+        if (!frame.IsFromLevelStart()) {
+            frames.insert(frame.Number());
+        }
+    }
+    return frames;
+}
+
+bool Application::HasScreenshotsFromLevelStart() const {
+    return !options.screenshot.empty() &&
+           std::any_of(options.screenshotAt.begin(), options.screenshotAt.end(),
+                       [](const FrameReference& frame) { return frame.IsFromLevelStart(); });
 }
 
 std::optional<std::int64_t> Application::AbsoluteLastFrame() const {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,8 +18,13 @@
 
 namespace engine {
 class Engine;
+class FileLogSink;
 class GameWindow;
 }  // namespace engine
+
+namespace toolkit {
+class InjectionBinder;
+}  // namespace toolkit
 
 namespace quarry {
 
@@ -46,10 +55,15 @@ private:
     [[nodiscard]] std::unique_ptr<engine::GameWindow> OpenWindow() const;
     std::int64_t RunInWindow(engine::Engine& engine, engine::GameWindow& window) const;
     std::int64_t RunHeadless(engine::Engine& engine) const;
-    /// The state dumps asked for at chosen frames, written at the end of their frames.
+    /// The state and world dumps asked for at chosen frames, written at the end of their frames.
     [[nodiscard]] std::vector<RunSchedule::DumpRequests> FrameDumpRequests(
-        engine::Engine& engine, const std::shared_ptr<engine::SaveStore>& save,
+        engine::Engine& engine, toolkit::InjectionBinder& shared, const std::shared_ptr<engine::SaveStore>& save,
         const std::shared_ptr<engine::PreferencesStore>& preferences) const;
+    /// One dump as one line of stdout; false, after one error line, when it could not be written.
+    [[nodiscard]] static bool WriteDump(std::string_view kind, const nlohmann::json& dump);
+    /// The screenshot frames given as absolute ones; those from the level start are added when it comes.
+    [[nodiscard]] std::set<std::int64_t> AbsoluteScreenshotFrames() const;
+    [[nodiscard]] bool HasScreenshotsFromLevelStart() const;
     /// The last frame when it is an absolute one.
     [[nodiscard]] std::optional<std::int64_t> AbsoluteLastFrame() const;
     [[nodiscard]] bool DumpState(const StateFile::Stamp& stamp, const engine::SaveStore& save,
@@ -57,6 +71,8 @@ private:
 
     LaunchOptions options;
     std::optional<InputScript> inputScript;
+    /// The data folder's log file while the run has it.
+    engine::FileLogSink* logFile = nullptr;
     /// The last frame and the wall clock then, for the exit dump.
     StateFile::Stamp exitStamp;
 };

@@ -34,22 +34,6 @@ CLI::Option* AddWholeNumber(CLI::App& app, const std::string& name, std::optiona
     return app.add_option_function<std::string>(name, read, description)->type_name("N");
 }
 
-/// A whole-number option that may be given several times; every value is kept, in order.
-CLI::Option* AddWholeNumbers(CLI::App& app, const std::string& name, std::vector<std::int64_t>& target,
-                             std::int64_t min, std::int64_t max, const std::string& description) {
-    const auto read = [&target, name, min, max](const std::vector<std::string>& texts) {
-        for (const std::string& text : texts) {
-            const std::optional<std::int64_t> value = WholeNumber::Parse(text, min, max);
-            if (!value) {
-                throw CLI::ValidationError(name,
-                                           WholeNumber::Expectation(std::to_string(min), std::to_string(max), text));
-            }
-            target.push_back(*value);
-        }
-    };
-    return app.add_option_function<std::vector<std::string>>(name, read, description)->type_name("N");
-}
-
 /// A frame option, absolute or counted from the first level start; repeatable when `target` is a list.
 CLI::Option* AddFrames(CLI::App& app, const std::string& name, std::vector<FrameReference>& target,
                        const std::string& description) {
@@ -129,6 +113,14 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     app.add_flag("--dump-state", options.dumpState, "Print every saved text and preference as JSON at exit");
     AddFrames(app, "--dump-state-at", options.dumpStateAt,
               "Also print them at the end of frame F (N or L+N), as one JSON line (repeatable)");
+    app.add_flag("--dump-world", options.dumpWorld,
+                 "Print the current level's nodes and placed entities as one JSON line at exit");
+    AddFrames(app, "--dump-world-at", options.dumpWorldAt,
+              "Also print them at the end of frame F (N or L+N), as one JSON line (repeatable)");
+    app.add_flag("--dump-ui", options.dumpUi,
+                 "Print the open screens and their controls (path, text, flags, rectangle) as one JSON line at exit");
+    AddFrames(app, "--dump-ui-at", options.dumpUiAt,
+              "Also print them at the end of frame F (N or L+N), as one JSON line (repeatable)");
     app.add_option("--import-state", options.importState,
                    "Load a file of the --dump-state form into the stores before start-up")
         ->check(CLI::ExistingFile);
@@ -151,9 +143,9 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
         ->type_name("FILE");
     CLI::Option* screenshot = app.add_option("--screenshot", options.screenshot,
                                              "Write the last frame to a PNG file, drawn offscreen (no display needed)");
-    AddWholeNumbers(app, "--screenshot-at", options.screenshotAt, std::int64_t{1},
-                    std::numeric_limits<std::int64_t>::max(),
-                    "Also write frame N, to the --screenshot file with -N before its extension (repeatable)")
+    AddFrames(app, "--screenshot-at", options.screenshotAt,
+              "Also write frame F (N or L+N), to the --screenshot file with -N before its extension, N the frame's "
+              "number from the run's start (repeatable)")
         ->needs(screenshot);
     app.add_flag("--debug-console", options.debugConsole,
                  "Turn on the debug console: its options stop or complete the running level");

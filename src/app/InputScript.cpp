@@ -68,6 +68,11 @@ public:
                 break;
             case Kind::Click:
                 event.control = ReadText("control");
+                event.screenKey = Take("screen") ? ReadScreenKey() : std::string();
+                event.panelNode = Take("node") ? std::optional<Vector2Int>(ReadPanelNode()) : std::nullopt;
+                if (!event.screenKey.empty() && event.panelNode) {
+                    Fail("names both a \"screen\" and a \"node\"");
+                }
                 break;
             case Kind::Key:
                 event.key = ReadKey();
@@ -126,6 +131,22 @@ private:
             Fail("needs a \"" + std::string(key) + "\" text");
         }
         return text->get<std::string>();
+    }
+
+    std::string ReadScreenKey() const {
+        const nlohmann::json& key = entry.at("screen");
+        if (!key.is_string() || key.get<std::string>().empty()) {
+            Fail("has a \"screen\" that is not a screen's key");
+        }
+        return key.get<std::string>();
+    }
+
+    Vector2Int ReadPanelNode() const {
+        const nlohmann::json& node = entry.at("node");
+        if (!node.is_array() || node.size() != 2 || !node[0].is_number_integer() || !node[1].is_number_integer()) {
+            Fail("has a \"node\" that is not two whole numbers");
+        }
+        return {node[0].get<std::int32_t>(), node[1].get<std::int32_t>()};
     }
 
     void ReadPoint(InputScriptEvent& event) {
@@ -207,18 +228,41 @@ engine::GameObject* FindObject(engine::Scene& scene, std::string_view path) {
     return root->FindChild(path.substr(slash + 1));
 }
 
-std::optional<engine::Vector2> ControlMiddle(engine::Engine& engine, const InputScriptEvent& event) {
-    const engine::GameObject* control = FindObject(engine.GetScene(), event.control);
+const engine::GameObject* FindControl(engine::Engine& engine, const InputScriptEvent& event,
+                                      const InputScript::ControlLookup& lookup) {
+    if (event.panelNode) {
+        const engine::GameObject* panel = lookup.findPanel ? lookup.findPanel(*event.panelNode) : nullptr;
+        return panel ? panel->FindChild(event.control) : nullptr;
+    }
+    if (event.screenKey.empty()) {
+        return FindObject(engine.GetScene(), event.control);
+    }
+    const engine::GameObject* screen = lookup.findScreen ? lookup.findScreen(event.screenKey) : nullptr;
+    return screen ? screen->FindChild(event.control) : nullptr;
+}
+
+/// How the control is named in the line of a skipped click.
+std::string ControlName(const InputScriptEvent& event) {
+    if (event.panelNode) {
+        return ToString(*event.panelNode) + ": " + event.control;
+    }
+    return event.screenKey.empty() ? event.control : event.screenKey + ": " + event.control;
+}
+
+std::optional<engine::Vector2> ControlMiddle(engine::Engine& engine, const InputScriptEvent& event,
+                                             const InputScript::ControlLookup& lookup) {
+    const engine::GameObject* control = FindControl(engine, event, lookup);
     const auto rect = control ? control->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect || !control->IsActiveInHierarchy()) {
-        engine::Log::Warning(kSender, "control \"" + event.control + "\" not shown at frame " +
+        engine::Log::Warning(kSender, "control \"" + ControlName(event) + "\" not shown at frame " +
                                           std::to_string(engine.GetClock().FrameCount()) + "; the event is skipped");
         return std::nullopt;
     }
     return rect->ScreenCorners().Center();
 }
 
-void Produce(engine::Engine& engine, const InputScriptEvent& event, std::vector<engine::InputEvent>& events) {
+void Produce(engine::Engine& engine, const InputScript::ControlLookup& lookup, const InputScriptEvent& event,
+             std::vector<engine::InputEvent>& events) {
     using engine::InputEvent;
     switch (event.kind) {
         case Kind::Press:
@@ -231,7 +275,7 @@ void Produce(engine::Engine& engine, const InputScriptEvent& event, std::vector<
             }
             break;
         case Kind::Click:
-            if (const auto middle = ControlMiddle(engine, event)) {
+            if (const auto middle = ControlMiddle(engine, event, lookup)) {
                 events.push_back(InputEvent::Press(*middle));
                 events.push_back(InputEvent::Release(*middle));
             }
@@ -269,11 +313,13 @@ bool InputScript::HasEventsFromLevelStart() const {
 }
 
 std::shared_ptr<ScriptPlayer> InputScript::MakeSource(engine::Engine& engine,
-                                                      ScriptPlayer::LevelStartFrame levelStartFrame) const {
+                                                      ScriptPlayer::LevelStartFrame levelStartFrame,
+                                                      ControlLookup lookup) const {
     return std::make_shared<ScriptPlayer>(
         events, engine.GetClock(), std::move(levelStartFrame),
-        [&engine](const InputScriptEvent& event, std::vector<engine::InputEvent>& produced) {
-            Produce(engine, event, produced);
+        [&engine, lookup = std::move(lookup)](const InputScriptEvent& event,
+                                              std::vector<engine::InputEvent>& produced) {
+            Produce(engine, lookup, event, produced);
         });
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/FrameReference.hpp"
 #include "engine/input/KeyCode.hpp"
 #include "engine/math/Vector2.hpp"
+#include "model/Vector2Int.hpp"
 
 namespace quarry {
 
@@ -23,6 +25,10 @@ struct InputScriptEvent {
     engine::Vector2 point{};
     /// A click's control: the names of the objects from a root of the scene down to it, separated by '/'.
     std::string control;
+    /// A click's open screen, by key: the control's path then runs from the screen's object; empty for none.
+    std::string screenKey;
+    /// A click's info panel, by the node of its entity: the control's path then runs from the panel's object.
+    std::optional<Vector2Int> panelNode;
     engine::KeyCode key = engine::KeyCode::None;
 };
 

@@ -29,6 +29,12 @@ struct LaunchOptions {
     bool dumpState = false;
     /// Frames at whose end both stores are printed too, each as one JSON line.
     std::vector<FrameReference> dumpStateAt;
+    /// Print the world (nodes and placed entities) as one JSON line at exit, and at the end of these frames.
+    bool dumpWorld = false;
+    std::vector<FrameReference> dumpWorldAt;
+    /// Print the open screens and their controls as one JSON line at exit, and at the end of these frames.
+    bool dumpUi = false;
+    std::vector<FrameReference> dumpUiAt;
     /// A file of the --dump-state form loaded into both stores before start-up; empty for none.
     std::filesystem::path importState;
     /// A scripted input file played from the first frame; empty for none.
@@ -37,8 +43,8 @@ struct LaunchOptions {
     std::optional<engine::PixelSize> windowSize;
     /// The PNG file the last frame is written to; empty for none.
     std::filesystem::path screenshot;
-    /// Frames also written, each to the screenshot's name with its number added.
-    std::vector<std::int64_t> screenshotAt;
+    /// Frames also written, each to the screenshot's name with its number from the run's start added.
+    std::vector<FrameReference> screenshotAt;
     /// The content server's base address without a trailing "/"; empty for none (no request is ever sent).
     std::string contentServer;
     /// The JSON-lines file analytics events are appended to; empty for "analytics.jsonl" in the data folder.

@@ -24,8 +24,12 @@ LevelStartWatch::LevelStartWatch(toolkit::Runtime& runtime, const engine::Clock&
       startLink(levelSignals->Start.AddListener(this, &LevelStartWatch::OnLevelStarted)) {}
 
 void LevelStartWatch::OnLevelStarted() {
-    if (!startFrame) {
-        startFrame = clock.FrameCount();
+    if (startFrame) {
+        return;
+    }
+    startFrame = clock.FrameCount();
+    for (const auto& listener : firstStartListeners) {
+        listener(*startFrame);
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "toolkit/ScopedConnection.hpp"
 
@@ -26,6 +29,10 @@ public:
 
     /// The frame of the first level start; nothing before it.
     [[nodiscard]] std::optional<std::int64_t> StartFrame() const { return startFrame; }
+    /// Called once, with the frame, when the first level starts; in order of adding.
+    void OnFirstStart(std::function<void(std::int64_t frame)> listener) {
+        firstStartListeners.push_back(std::move(listener));
+    }
 
 private:
     void OnLevelStarted();
@@ -34,6 +41,7 @@ private:
     std::shared_ptr<LevelSignals> levelSignals;
     toolkit::ScopedConnection startLink;
     std::optional<std::int64_t> startFrame;
+    std::vector<std::function<void(std::int64_t)>> firstStartListeners;
 };
 
 }  // namespace quarry

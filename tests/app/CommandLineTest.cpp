@@ -42,7 +42,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
         ParseArgs({"--headless", "--frames",        "600",          "--realtime",       "--data-dir",
                    "/tmp/q",     "--seed",          "42",           "--wall-clock",     "2026-01-02T03:04:05",
                    "--window",   "600x800",         "--screenshot", "shot.png",         "--screenshot-at",
-                   "3",          "--screenshot-at", "120",          "--analytics-file", "events.jsonl"});
+                   "3",          "--screenshot-at", "L+120",        "--analytics-file", "events.jsonl"});
     ASSERT_TRUE(result.options);
     EXPECT_TRUE(result.options->headless);
     EXPECT_EQ(result.options->frames, quarry::FrameReference::Absolute(600));
@@ -52,7 +52,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(result.options->wallClock, "2026-01-02T03:04:05");
     EXPECT_EQ(result.options->windowSize, (engine::PixelSize{600, 800}));
     EXPECT_EQ(result.options->screenshot, "shot.png");
-    EXPECT_EQ(result.options->screenshotAt, (std::vector<std::int64_t>{3, 120}));
+    EXPECT_EQ(result.options->screenshotAt,
+              (std::vector<quarry::FrameReference>{quarry::FrameReference::Absolute(3),
+                                                   quarry::FrameReference::FromLevelStart(120)}));
     EXPECT_EQ(result.options->analyticsFile, "events.jsonl");
 }
 
@@ -93,7 +95,9 @@ TEST(CommandLineTest, NumbersOutOfRangeAreRefusedWithCodeTwoAndSayWhatWasExpecte
     const std::string seed = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
     const std::string window =
         "--window: expected WIDTHxHEIGHT in pixels, each a whole number from 1 to 16384, such as 540x960, got ";
-    const std::string screenshotAt = "--screenshot-at: expected a whole number from 1 to 9223372036854775807, got ";
+    const std::string screenshotAt =
+        "--screenshot-at: expected a frame: a whole number from 1, or L+N counted from the frame the first level "
+        "started in, got ";
     const std::string wallClock =
         "--wall-clock: expected a local time YYYY-MM-DDThh:mm:ss from the year 1 on, or an offset from now of at most "
         "100 years such as +12h, -30m or +2d, got ";
@@ -119,6 +123,7 @@ TEST(CommandLineTest, NumbersOutOfRangeAreRefusedWithCodeTwoAndSayWhatWasExpecte
         {{"--window", "540x16385"}, window + R"("540x16385")"},
         {{"--window", "540x960x2"}, window + R"("540x960x2")"},
         {{"--screenshot", "a.png", "--screenshot-at", "0"}, screenshotAt + R"("0")"},
+        {{"--screenshot", "a.png", "--screenshot-at", "L-5"}, screenshotAt + R"("L-5")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.args[0]) + " " + c.args.back());

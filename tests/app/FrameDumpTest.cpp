@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/ChildProcess.hpp"
@@ -58,13 +60,18 @@ TEST(FrameDumpTest, DumpsLeaveTheRunAsItWouldBeWithoutThem) {
     const support::ChildOutcome plain = RunGame(folder.Path() / "plain", frames);
     std::vector<std::string> dumping = frames;
     for (const char* frame : {"1", "2", "10", "39", "40"}) {
-        dumping.insert(dumping.end(), {"--dump-state-at", frame});
+        dumping.insert(dumping.end(), {"--dump-state-at", frame, "--dump-world-at", frame});
     }
+    dumping.push_back("--dump-world");
     const support::ChildOutcome dumped = RunGame(folder.Path() / "dumped", dumping);
 
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     ASSERT_EQ(dumped.exitCode, 0) << dumped.err;
-    EXPECT_EQ(LinesOf(dumped.out).back(), LinesOf(plain.out).back());
+    const std::vector<nlohmann::json> lines = LinesOf(dumped.out);
+    ASSERT_EQ(lines.size(), 12u) << dumped.out;
+    EXPECT_EQ(lines.back(), LinesOf(plain.out).back());
+    EXPECT_EQ(lines[lines.size() - 2].at("frame"), 40) << "the world at exit, before the state at exit";
+    EXPECT_TRUE(lines[lines.size() - 2].contains("nodes"));
 }
 
 TEST(FrameDumpTest, AFrameDumpIsAStateFileAndAFrameAfterTheEndIsReported) {
@@ -86,6 +93,27 @@ TEST(FrameDumpTest, AFrameDumpIsAStateFileAndAFrameAfterTheEndIsReported) {
         SCOPED_TRACE(key);
         EXPECT_EQ(LinesOf(second.out).back().at("save").at(key), text);
     }
+}
+
+TEST(FrameDumpTest, TheLogFileCarriesTheFrameOfEachLineWrittenWhileTheFramesRun) {
+    const support::TempFolder folder;
+
+    const support::ChildOutcome outcome = RunGame(folder.Path() / "data", {"--frames", "10"});
+
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    std::ifstream log(folder.Path() / "data" / "quarry.log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) {
+        lines.push_back(line);
+    }
+    const auto lineWith = [&lines](std::string_view text) {
+        const auto found = std::find_if(lines.begin(), lines.end(),
+                                        [text](const std::string& line) { return line.find(text) != line.npos; });
+        return found == lines.end() ? std::string() : *found;
+    };
+    EXPECT_EQ(lineWith(" starting").find(" frame "), std::string::npos) << "written before the first frame";
+    EXPECT_NE(lineWith("stopped after 10 frames").find(" frame 10 [INFO] "), std::string::npos);
+    EXPECT_EQ(outcome.err.find(" frame 10 [INFO] "), std::string::npos) << "stderr keeps its form";
 }
 
 TEST(FrameDumpTest, FramesFromALevelStartThatNeverComesEndTheRunAsSuch) {

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Application.hpp"
@@ -66,6 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "event 1 has a \"ground\" point that is not two numbers"},
         BadScriptCase{"click_without_control", R"([{"frame": 1, "event": "click"}])",
                       "event 1 needs a \"control\" text"},
+        BadScriptCase{"click_on_a_screen_without_key",
+                      R"([{"frame": 1, "event": "click", "screen": [1, 2], "control": "Play"}])",
+                      "event 1 has a \"screen\" that is not a screen's key"},
+        BadScriptCase{"click_on_a_panel_without_node",
+                      R"([{"frame": 1, "event": "click", "node": [1.5, 2], "control": "GoldButton"}])",
+                      "event 1 has a \"node\" that is not two whole numbers"},
+        BadScriptCase{"click_on_a_screen_and_a_panel",
+                      R"([{"frame": 1, "event": "click", "screen": "Menu", "node": [1, 2], "control": "Play"}])",
+                      "event 1 names both a \"screen\" and a \"node\""},
         BadScriptCase{"unknown_key", R"([{"frame": 1, "event": "key", "key": "F13"}])",
                       "event 1 has an unknown key \"F13\""},
         BadScriptCase{"unknown_member", R"([{"frame": 1, "event": "key", "key": "D", "hold": 3}])",
@@ -81,8 +91,8 @@ public:
         cameraObject->GetTransform().SetLocalEulerAngles({90, 0, 0});
         camera = cameraObject->AddComponent<engine::Camera>();
         camera->SetOrthographicSize(8);
-        auto& menu = *ui.Add("Menu", {{0, 0}, {1080, 1920}});
-        const auto play = ui.Add<engine::Image, engine::Button>(menu, "Play", {{200, 300}, {400, 400}});
+        menu = ui.Add("Menu", {{0, 0}, {1080, 1920}});
+        const auto play = ui.Add<engine::Image, engine::Button>(*menu, "Play", {{200, 300}, {400, 400}});
         (void)play->GetComponent<engine::Button>()->OnClick().Connect([this] { clicks.push_back(Frame()); });
     }
 
@@ -96,7 +106,12 @@ public:
     std::vector<std::string> Play(const char* text, int frames, std::optional<std::int64_t> levelStartsIn = {}) {
         const auto script = quarry::InputScript::Parse(text, "play.json");
         EXPECT_TRUE(script);
-        engine.GetInput().SetSource(script->MakeSource(engine, [this] { return levelStartFrame; }));
+        engine.GetInput().SetSource(
+            script->MakeSource(engine, [this] { return levelStartFrame; },
+                               {[this](std::string_view key) { return key == "Menu" ? menu.get() : nullptr; },
+                                [this](quarry::Vector2Int node) {
+                                    return node == quarry::Vector2Int{2, 3} ? menu.get() : nullptr;
+                                }}));
         std::vector<std::string> seen;
         for (int i = 0; i < frames; ++i) {
             engine.RunFrame(1.0f / 60);
@@ -117,6 +132,8 @@ public:
     engine::Engine engine;
     testing_support::UiBuilder ui{engine};
     std::shared_ptr<engine::Camera> camera;
+    /// The one open screen, of key "Menu".
+    std::shared_ptr<engine::GameObject> menu;
     std::vector<std::int64_t> clicks;
 };
 
@@ -133,6 +150,28 @@ TEST_F(InputScriptPlayTest, EveryKindOfEventHappensInItsFrame) {
     EXPECT_THAT(seen,
                 ElementsAre("100,200 down", "660,1200", "420,1020 up D", "420,1020", "300,350 down", "300,350 up"));
     EXPECT_THAT(clicks, ElementsAre(6));
+}
+
+TEST_F(InputScriptPlayTest, AControlIsClickedByItsScreensKeyOrItsPanelsNodeAndItsName) {
+    engine::CaptureLogSink log;
+    const auto seen = Play(R"([
+        {"frame": 2, "event": "click", "screen": "Menu", "control": "Play"},
+        {"frame": 3, "event": "click", "screen": "Shop", "control": "Buy"},
+        {"frame": 4, "event": "click", "screen": "Menu", "control": "Quit"},
+        {"frame": 5, "event": "click", "node": [2, 3], "control": "Play"},
+        {"frame": 7, "event": "click", "node": [4, 4], "control": "Play"}
+    ])",
+                           7);
+
+    EXPECT_THAT(seen,
+                ElementsAre("0,0", "300,350 down", "300,350 up", "300,350", "300,350 down", "300,350 up", "300,350"));
+    EXPECT_THAT(clicks, ElementsAre(3, 6));
+    EXPECT_TRUE(log.HasLine(engine::LogLevel::Warning,
+                            "InputScript => control \"(4, 4): Play\" not shown at frame 7; the event is skipped"));
+    EXPECT_TRUE(log.HasLine(engine::LogLevel::Warning,
+                            "InputScript => control \"Shop: Buy\" not shown at frame 3; the event is skipped"));
+    EXPECT_TRUE(log.HasLine(engine::LogLevel::Warning,
+                            "InputScript => control \"Menu: Quit\" not shown at frame 4; the event is skipped"));
 }
 
 TEST_F(InputScriptPlayTest, EventsFromTheLevelStartJoinTheAbsoluteOnesInFrameOrder) {

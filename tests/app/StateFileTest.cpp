@@ -5,13 +5,17 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/log/CaptureLogSink.hpp"
+#include "engine/loop/Engine.hpp"
 #include "engine/storage/PreferencesStore.hpp"
 #include "engine/storage/SaveDatabase.hpp"
 #include "engine/storage/SaveStore.hpp"
+#include "model/player/SaveThrottle.hpp"
+#include "model/player/TextSource.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -94,4 +98,23 @@ TEST_F(StateFileTest, MalformedFilesChangeNothing) {
         EXPECT_EQ(save.Load("LEVEL_DATA"), "kept");
         EXPECT_TRUE(preferences.Entries().empty());
     }
+}
+
+TEST_F(StateFileTest, ADumpInsideAThrottleWindowShowsTheOlderTextAndLeavesTheNewOnePending) {
+    engine::Engine engine{engine::EngineSettings{.seed = 1, .steppedClocks = true, .wallClockStart = std::nullopt}};
+    const auto store = std::make_shared<engine::SaveStore>(database);
+    quarry::SaveThrottle throttle(engine);
+    throttle.Save(store, quarry::TextSource::Fixed(R"({"currency":1.0})"), "SOFT_CURRENCY_DATA");
+    engine.RunFrame(1.0f / 60.0f);
+    throttle.Save(store, quarry::TextSource::Fixed(R"({"currency":2.0})"), "SOFT_CURRENCY_DATA");
+
+    const nlohmann::json inside = nlohmann::json::parse(quarry::StateFile::Dump({}, save, preferences));
+
+    EXPECT_EQ(inside["save"]["SOFT_CURRENCY_DATA"], R"({"currency":1.0})");
+    EXPECT_TRUE(throttle.HasPendingText("SOFT_CURRENCY_DATA")) << "the dump forced nothing out";
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        engine.RunFrame(1.0f / 60.0f);
+    }
+    const nlohmann::json after = nlohmann::json::parse(quarry::StateFile::Dump({}, save, preferences));
+    EXPECT_EQ(after["save"]["SOFT_CURRENCY_DATA"], R"({"currency":2.0})");
 }

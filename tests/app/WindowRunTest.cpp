@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -87,4 +88,23 @@ TEST_F(WindowRunTest, TwoRunsOfOneScriptAndSeedGiveTheSameScreenshots) {
         EXPECT_EQ(support::ReadFileBytes(folder.Path() / "first" / name),
                   support::ReadFileBytes(folder.Path() / "second" / name));
     }
+}
+
+TEST_F(WindowRunTest, ScreenshotsCountedFromTheLevelStartAreNamedByTheirFrameFromTheRunsStart) {
+    const fs::path shot = folder.Path() / "shots" / "shot.png";
+    fs::create_directories(shot.parent_path());
+
+    const support::ChildOutcome outcome =
+        Play("no-such-driver", {"--headless", "--frames", "L+3", "--dump-state", "--screenshot", shot.string(),
+                                "--screenshot-at", "L+0", "--screenshot-at", "L+2", "--screenshot-at", "2"});
+
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const auto at = outcome.out.rfind("\"frame\":");
+    ASSERT_NE(at, std::string::npos) << outcome.out;
+    const std::int64_t last = std::stoll(outcome.out.substr(at + 8));
+    for (const std::int64_t frame : {last - 3, last - 1, std::int64_t{2}}) {
+        SCOPED_TRACE(frame);
+        EXPECT_TRUE(fs::exists(shot.parent_path() / ("shot-" + std::to_string(frame) + ".png")));
+    }
+    EXPECT_TRUE(fs::exists(shot));
 }

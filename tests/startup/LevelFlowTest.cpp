@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/InputEvent.hpp"
@@ -12,6 +13,9 @@
 #include "framework/screen/ScreenSignals.hpp"
 #include "model/config/LevelSceneVO.hpp"
 #include "model/config/LevelVO.hpp"
+#include "model/lists/IForgeListModel.hpp"
+#include "model/lists/IGateListModel.hpp"
+#include "model/lists/IResourceListModel.hpp"
 #include "model/lists/IStationListModel.hpp"
 #include "model/lookup/ILevelListModel.hpp"
 #include "model/player/IPlayerModel.hpp"
@@ -67,12 +71,15 @@ protected:
         const auto scene = Game()->injectionBinder->GetInstance<quarry::ILevelListModel>()->GetCurrentLevelSceneVO();
         return scene && scene->currentLevelVO ? scene->currentLevelVO->level : -1;
     }
-    [[nodiscard]] std::size_t ScreenMappingLines() const {
+    [[nodiscard]] std::size_t LinesWith(std::string_view text) const {
         std::size_t count = 0;
         for (const engine::LogEntry& entry : log.Entries()) {
-            count += entry.message.find("Screen Mapping Not Found! with this key: ") != std::string::npos ? 1 : 0;
+            count += entry.message.find(text) != std::string::npos ? 1 : 0;
         }
         return count;
+    }
+    [[nodiscard]] std::size_t ScreenMappingLines() const {
+        return LinesWith("Screen Mapping Not Found! with this key: ");
     }
     [[nodiscard]] std::size_t CountHeard(const std::string& line) const {
         return static_cast<std::size_t>(std::count(heard.begin(), heard.end(), line));
@@ -93,6 +100,25 @@ TEST_F(LevelFlowTest, LaunchLoadsLevelZeroClearsTheSplashThenOpensTheScreensAndS
     EXPECT_EQ(screenLinesAtClear, 0u) << "the splash's layer is cleared first";
     EXPECT_EQ(ScreenMappingLines(), 0u) << "every game screen the level asks for is mapped";
     EXPECT_FALSE(Game()->injectionBinder->GetInstance<quarry::IStationListModel>()->GetConfigList().empty());
+}
+
+TEST_F(LevelFlowTest, EveryEntityOfLevelZeroFindsItsTemplateInTheShippedBundles) {
+    Launch();
+
+    const auto level =
+        Game()->injectionBinder->GetInstance<quarry::ILevelListModel>()->GetCurrentLevelSceneVO()->currentLevelVO;
+    ASSERT_TRUE(level);
+    const auto binder = Game()->injectionBinder;
+    const std::size_t listed = binder->GetInstance<quarry::IStationListModel>()->GetRuntimeDataList().size() +
+                               binder->GetInstance<quarry::IResourceListModel>()->GetRuntimeDataList().size() +
+                               binder->GetInstance<quarry::IGateListModel>()->GetRuntimeDataList().size() +
+                               binder->GetInstance<quarry::IForgeListModel>()->GetRuntimeDataList().size();
+    // A template found in its bundle gives a placed entity, or, while the world's views do not ship, a copy the
+    // pool destroys for want of a view: either way no template is missing.
+    const std::size_t copiesWithoutView = LinesWith("its copy is destroyed");
+    EXPECT_EQ(LinesWith("Asset id not found in bundle!"), 0u);
+    EXPECT_EQ(listed + copiesWithoutView, level->stationDataList.size() + level->resourceDataList.size() +
+                                              level->gateDataList.size() + level->forgeDataList.size());
 }
 
 TEST_F(LevelFlowTest, CompletionReportsTheLevelThenAdvancesResetsGoldAndClearsTheRecords) {

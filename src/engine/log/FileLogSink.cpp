@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/log/StderrLogSink.hpp"
+#include "engine/time/Clock.hpp"
 
 namespace engine {
 
@@ -31,7 +32,8 @@ void FileLogSink::Write(const LogEntry& entry) {
     if (!file) {
         return;
     }
-    const std::string line = clock->Now().ToText() + " " + StderrLogSink::Format(entry) + "\n";
+    const std::string frame = frameClock ? "frame " + std::to_string(frameClock->FrameCount()) + " " : "";
+    const std::string line = clock->Now().ToText() + " " + frame + StderrLogSink::Format(entry) + "\n";
     std::fwrite(line.data(), 1, line.size(), file.get());
     std::fflush(file.get());
 }

@@ -38,6 +38,9 @@ public:
 
     /// "shot.png" and frame 3 give "shot-3.png".
     [[nodiscard]] static std::filesystem::path FileOfFrame(const std::filesystem::path& file, std::int64_t frame);
+    /// Keeps one more frame, asked for while the run goes (one counted from a moment of the game).
+    /// Warning: a frame whose drawing phase has passed is not drawn.
+    void AddFrame(std::int64_t frame) { plan.frames.insert(frame); }
     /// False when a picture could not be written; the first that could not says why, and no more are taken.
     [[nodiscard]] bool AllWritten() const { return allWritten; }
 

@@ -9,6 +9,7 @@
 
 #include "engine/log/CaptureLogSink.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/time/Clock.hpp"
 #include "engine/time/SteppedWallClock.hpp"
 #include "support/TempFolder.hpp"
 
@@ -41,6 +42,24 @@ TEST_F(FileLogSinkTest, WritesOneTimestampedLinePerEntryOnlyWhileAlive) {
     EXPECT_EQ(ReadText(path),
               "2026-01-02T03:04:05 [WARN] Mine => rock\\nsplit\n"
               "2026-01-02T03:05:06 [INFO] bare\n");
+}
+
+TEST_F(FileLogSinkTest, LinesCarryTheFrameOnlyWhileAFrameClockIsSet) {
+    engine::Clock frames;
+    {
+        engine::FileLogSink sink(path, clock);
+        engine::Log::Info("Mine", "before the frames");
+        sink.SetFrameClock(&frames);
+        frames.BeginFrame(1.0f / 60.0f);
+        frames.BeginFrame(1.0f / 60.0f);
+        engine::Log::Info("Mine", "in a frame");
+        sink.SetFrameClock(nullptr);
+        engine::Log::Info("Mine", "after the frames");
+    }
+    EXPECT_EQ(ReadText(path),
+              "2026-01-02T03:04:05 [INFO] Mine => before the frames\n"
+              "2026-01-02T03:04:05 frame 2 [INFO] Mine => in a frame\n"
+              "2026-01-02T03:04:05 [INFO] Mine => after the frames\n");
 }
 
 TEST_F(FileLogSinkTest, EachSinkMovesTheEarlierRunsFileAsideReplacingTheOneBefore) {

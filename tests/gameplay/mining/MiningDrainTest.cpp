@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "gameplay/earning/StopAllEarnableEntitiesCommand.hpp"
 #include "gameplay/mining/MiningFixture.hpp"
+#include "model/signals/LevelSignals.hpp"
 
 namespace quarry {
 namespace {
@@ -160,21 +162,36 @@ TEST_F(MiningDrainTest, HealthIsWrittenAtMostOnceEveryThreeSecondsAndTheEndAlway
     EXPECT_EQ(writes.back().first, 10.0);
 }
 
-TEST_F(MiningDrainTest, LevelStopMidDrainAndMidTickLeavesNoActionBehind) {
+TEST_F(MiningDrainTest, LevelStopMidDrainAndMidTickFreezesTheLevelWithItsViewsInPlace) {
     const auto rock = PlaceRock({2, 2}, 100.0);
-    Assign(PlaceAgent({1, 2}), rock);
+    const auto agent = PlaceAgent({1, 2});
+    Assign(agent, rock);
     const auto forge = PlaceForge({5, 3});
     earnableSignals->TickStarted.Dispatch(forge);
     RunFrames(4);
     EXPECT_EQ(ScheduledCount(), 2u);
+    const double health = rock->CurrentHealth();
+    const double gold = player->GetSoftCurrency();
+    LevelSignals level;
+    game->commandBinder->Bind(level.Stop)
+        .To<UnAssignAllEntitiesCommand>()
+        .To<StopAllEarnableEntitiesCommand>()
+        .InSequence();
 
-    game->commandBinder->RunCommand<UnAssignAllEntitiesCommand>();
-    game->commandBinder->RunCommand<StopAllEarnableEntitiesCommand>();
+    level.Stop.Dispatch();
 
     EXPECT_EQ(ScheduledCount(), 0u);
-    RunFrames(40);
+    EXPECT_FALSE(agent->GetAssigneeData());
+    RunFrames(100);
+    EXPECT_EQ(rock->CurrentHealth(), health);
+    EXPECT_EQ(player->GetSoftCurrency(), gold);
     EXPECT_TRUE(completions.empty());
     EXPECT_TRUE(payments.empty());
+    EXPECT_TRUE(removedViews.empty());
+    for (const std::shared_ptr<IEntityRuntimeVO>& entity :
+         std::initializer_list<std::shared_ptr<IEntityRuntimeVO>>{rock, agent, forge}) {
+        EXPECT_TRUE(entity->GetEntityView<IEntityView>()) << "a stopped level keeps its views";
+    }
 }
 
 }  // namespace
