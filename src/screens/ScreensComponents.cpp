@@ -11,6 +11,9 @@
 #include "screens/hud/TopBarScreensView.hpp"
 #include "screens/nextmine/NextMinePopUpScreensView.hpp"
 #include "screens/settings/SettingsScreensView.hpp"
+#include "screens/tutorial/TutorialMaskCover.hpp"
+#include "screens/tutorial/TutorialScreensView.hpp"
+#include "screens/tutorial/TypeWriter.hpp"
 
 namespace quarry {
 
@@ -25,6 +28,9 @@ void ScreensComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<NextMinePopUpScreensView>("NextMinePopUpScreensView");
     registry.Register<SettingsScreensView>("SettingsScreensView");
     registry.Register<CanvasBlockerScreensView>("CanvasBlockerScreensView");
+    registry.Register<TutorialScreensView>("TutorialScreensView");
+    registry.Register<TypeWriter>("TypeWriter");
+    registry.Register<TutorialMaskCover>("TutorialMaskCover");
 }
 
 }  // namespace quarry

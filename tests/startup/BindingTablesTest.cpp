@@ -18,6 +18,7 @@
 #include "model/signals/LauncherSignals.hpp"
 #include "model/signals/LevelSignals.hpp"
 #include "model/signals/PlayerSignals.hpp"
+#include "model/signals/TutorialSignals.hpp"
 #include "model/signals/UpgradeableSignals.hpp"
 #include "startup/StartupFixture.hpp"
 #include "toolkit/InjectionBinder.hpp"
@@ -68,7 +69,7 @@ const Names kHoldersAndModelsInCreationOrder{
     "ILauncherModel", "IPlayerModel", "ICardListModel", "ReportedCardIds", "IScreenModel", "IStationListModel",
     "IResourceListModel", "IEnvironmentListModel", "IGateListModel", "IForgeListModel", "IAgentListModel", "IGridModel",
     "ISelectedEntityModel", "ILevelListModel", "IAssetBundleListModel", "IPoolListModel", "IMiningListModel",
-    "IMiningRewardsModel", "IStationCharacterModel", "ISpinWheelListModel",
+    "IMiningRewardsModel", "IStationCharacterModel", "ISpinWheelListModel", "ITutorialModel",
     // The UI context adds the screen binder and its own holder; the launcher its holder and the options model.
     "IMVCScreenBinder", "UISignals", "LauncherSignals", "DebugOptionsModel"};
 
@@ -157,7 +158,7 @@ const std::vector<BindingRow> kGameRows{
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._levelSignals->Load; },
      {"CheckLevelDataCommand", "InitPoolCommand", "InitGridCommand", "LoadEntitiesRoutingCommand",
       "LoadEnvironmentsCommand", "CreateResourceRewardsCommand", "EnableGridSystemCommand", "InitNodeEntitiesCommand",
-      "OpenGameScreensCommand", "PendingCommand<InitTutorialCommand>", "StartLevelCommand",
+      "OpenGameScreensCommand", "InitTutorialCommand", "StartLevelCommand",
       "CheckNextLevelAssetBundleFromServerCommand"},
      true},
     {"LevelSignals.Stop",
@@ -166,7 +167,7 @@ const std::vector<BindingRow> kGameRows{
      true},
     {"LevelSignals.Completed",
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._levelSignals->Completed; },
-     {"LevelCompletedCommand", "PendingCommand<CompletePreviousLevelTutorialCommand>", "ClearPlayerEntityDataCommand",
+     {"LevelCompletedCommand", "CompletePreviousLevelTutorialCommand", "ClearPlayerEntityDataCommand",
       "SendAllEnvironmentEntitiesToPoolCommand", "SendAllMiningRewardsToPoolCommand",
       "SendAllEntitiesToPoolCommand<IForgeListModel>", "SendAllEntitiesToPoolCommand<IStationListModel>",
       "SendAllEntitiesToPoolCommand<IAgentListModel>", "SendAllEntitiesToPoolCommand<IResourceListModel>",
@@ -235,6 +236,14 @@ const std::vector<BindingRow> kGameRows{
     {"PlayerSignals.CardsDataChanged",
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._playerSignals->CardsDataChanged; },
      {"CheckAssignableStationCardsCommand"},
+     false},
+    {"TutorialSignals.InjectTutorialAction",
+     [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._tutorialSignals->InjectTutorialAction; },
+     {"InjectTutorialActionCommand"},
+     false},
+    {"TutorialSignals.Completed",
+     [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._tutorialSignals->Completed; },
+     {"TutorialStepCompletedCommand"},
      false},
 };
 

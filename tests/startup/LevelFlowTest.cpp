@@ -91,7 +91,7 @@ TEST_F(LevelFlowTest, LaunchLoadsLevelZeroClearsTheSplashThenOpensTheScreensAndS
     const std::vector<std::string> expected{"Load at 0", "ClearLayerPanel 13", "Start at 0", "LevelStarted at 0"};
     EXPECT_EQ(heard, expected);
     EXPECT_EQ(screenLinesAtClear, 0u) << "the splash's layer is cleared first";
-    EXPECT_EQ(ScreenMappingLines(), 3u) << "the three game screens are asked for";
+    EXPECT_EQ(ScreenMappingLines(), 4u) << "the three game screens and the tutorial overlay are asked for";
     EXPECT_FALSE(Game()->injectionBinder->GetInstance<quarry::IStationListModel>()->GetConfigList().empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/ImageFillMethod.hpp"
+#include "engine/ui/ImageType.hpp"
 
 namespace engine {
 
@@ -21,15 +22,18 @@ public:
     void SetFillAmount(float amount);
     [[nodiscard]] ImageFillMethod FillMethod() const { return fillMethod; }
     void SetFillMethod(ImageFillMethod method) { fillMethod = method; }
+    [[nodiscard]] ImageType GetType() const { return type; }
+    void SetType(ImageType newType) { type = newType; }
 
     /// Fields "color", "raycastTarget", "sprite", "fillAmount", "fillMethod" ("Horizontal", "Vertical" or
-    /// "Radial").
+    /// "Radial"), "type" ("Simple" or "Sliced").
     void ReadFields(const TemplateFields& fields);
 
 private:
     std::string sprite;
     float fillAmount = 1.0f;
     ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
+    ImageType type = ImageType::Simple;
 };
 
 }  // namespace engine

@@ -101,10 +101,14 @@
 #include "model/signals/StationSignals.hpp"
 #include "model/signals/TutorialSignals.hpp"
 #include "model/signals/UpgradeableSignals.hpp"
+#include "screens/tutorial/CompletePreviousLevelTutorialCommand.hpp"
+#include "screens/tutorial/InitTutorialCommand.hpp"
+#include "screens/tutorial/InjectTutorialActionCommand.hpp"
+#include "screens/tutorial/TutorialModel.hpp"
+#include "screens/tutorial/TutorialStepCompletedCommand.hpp"
 #include "startup/content/AssetBundleFetchResult.hpp"
 #include "startup/content/CheckNextLevelAssetBundleFromServerCommand.hpp"
 #include "startup/content/DownloadAssetBundlesCommand.hpp"
-#include "startup/contexts/PendingCommand.hpp"
 #include "startup/level/CheckLevelDataCommand.hpp"
 #include "startup/level/InitGameCommand.hpp"
 #include "startup/level/InitPoolCommand.hpp"
@@ -123,10 +127,6 @@
 #include "world/rewards/SoftCurrencyRewardMediator.hpp"
 
 namespace quarry {
-
-// Commands of sequences still to be built; PendingCommand holds each one's place.
-class InitTutorialCommand;
-class CompletePreviousLevelTutorialCommand;
 
 void GameContext::mapBindings() {
     _rootObject->GetScene().GetEngine().GetClock().SetTargetFrameRate(kTargetFrameRate);
@@ -191,6 +191,7 @@ void GameContext::BindModels() {
     (void)BindingExtension::BindCrossContextSingletonSafely<IMiningRewardsModel, MiningRewardsModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IStationCharacterModel, StationCharacterModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ISpinWheelListModel, SpinWheelListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<ITutorialModel, TutorialModel>(binder);
 }
 
 void GameContext::BindViewMediators() {
@@ -264,7 +265,7 @@ void GameContext::BindLevelCommands() {
         .To<EnableGridSystemCommand>()
         .To<InitNodeEntitiesCommand>()
         .To<OpenGameScreensCommand>()
-        .To<PendingCommand<InitTutorialCommand>>()
+        .To<InitTutorialCommand>()
         .To<StartLevelCommand>()
         .To<CheckNextLevelAssetBundleFromServerCommand>()
         .InSequence();
@@ -274,7 +275,7 @@ void GameContext::BindLevelCommands() {
         .InSequence();
     commandBinder->Bind(_levelSignals->Completed)
         .To<LevelCompletedCommand>()
-        .To<PendingCommand<CompletePreviousLevelTutorialCommand>>()
+        .To<CompletePreviousLevelTutorialCommand>()
         .To<ClearPlayerEntityDataCommand>()
         .To<SendAllEnvironmentEntitiesToPoolCommand>()
         .To<SendAllMiningRewardsToPoolCommand>()
@@ -325,7 +326,8 @@ void GameContext::BindCardCommands() {
 }
 
 void GameContext::BindTutorialSignals() {
-    // `TutorialSignals.InjectTutorialAction` and `Completed` come with the tutorial.
+    commandBinder->Bind(_tutorialSignals->InjectTutorialAction).To<InjectTutorialActionCommand>();
+    commandBinder->Bind(_tutorialSignals->Completed).To<TutorialStepCompletedCommand>();
 }
 
 }  // namespace quarry
