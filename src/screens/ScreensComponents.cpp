@@ -32,6 +32,9 @@
 #include "screens/spin/GiftItemUI.hpp"
 #include "screens/spin/SpinWheelScreensView.hpp"
 #include "screens/splash/SplashScreensView.hpp"
+#include "screens/tutorial/TutorialMaskCover.hpp"
+#include "screens/tutorial/TutorialScreensView.hpp"
+#include "screens/tutorial/TypeWriter.hpp"
 
 namespace quarry {
 
@@ -67,6 +70,9 @@ void ScreensComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<SpinWheelScreensView>("SpinWheelScreensView");
     registry.Register<GiftItemUI>("GiftItemUI");
     registry.Register<GiftItemSelectedUI>("GiftItemSelectedUI");
+    registry.Register<TutorialScreensView>("TutorialScreensView");
+    registry.Register<TypeWriter>("TypeWriter");
+    registry.Register<TutorialMaskCover>("TutorialMaskCover");
 }
 
 }  // namespace quarry

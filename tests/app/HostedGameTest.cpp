@@ -57,7 +57,9 @@ TEST(HostedGameTest, ImportedGoldIsDumpedAsImported) {
     const support::ChildOutcome outcome = RunGame(folder, {"--import-state", (folder.Path() / "state.json").string()});
 
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
-    EXPECT_EQ(nlohmann::json::parse(outcome.out).at("save").at("SOFT_CURRENCY_DATA"), gold);
+    const auto dumped = nlohmann::json::parse(
+        nlohmann::json::parse(outcome.out).at("save").at("SOFT_CURRENCY_DATA").get<std::string>());
+    EXPECT_GE(dumped.at("currency"), 50.0) << "kept, with the forge's income on top";
 }
 
 TEST(HostedGameTest, DebugConsoleListsTheLevelOptions) {

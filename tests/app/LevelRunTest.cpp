@@ -114,12 +114,16 @@ TEST_F(LevelRunTest, AFreshStartSavesLevelZerosEntitiesWithNewIdsWhichTheNextRun
 
 TEST_F(LevelRunTest, TheDKeyEndsLevelZeroAndLevelOneStartsOnNoGold) {
     const fs::path script = Write("d.json", R"([{"frame": 300, "event": "key", "key": "D"}])");
+    const fs::path state = Write(
+        "state.json",
+        json{{"save", {{"SOFT_CURRENCY_DATA", R"({"currency":1000.0})"}}}, {"preferences", json::object()}}.dump());
 
-    const json save = Play({"--script", script.string()});
+    const json save = Play({"--script", script.string(), "--import-state", state.string()});
 
     EXPECT_EQ(Stored(save, "LEVEL_DATA").at("current_game_level"), 1);
+    // Level one's forge earns from its start; what level zero had is gone.
     const json gold = Stored(save, "SOFT_CURRENCY_DATA");
-    EXPECT_TRUE(gold.is_null() || gold.at("currency") == 0) << gold;
+    EXPECT_TRUE(gold.is_null() || gold.at("currency") < 1000.0) << gold;
     ExpectRecordsOfLevel(save, 1);
 }
 
@@ -133,7 +137,7 @@ TEST_F(LevelRunTest, AnImportedLevelAndGoldAreKeptAndThatLevelsEntitiesWritten) 
     const json save = Play({"--import-state", state.string()});
 
     EXPECT_EQ(Stored(save, "LEVEL_DATA").at("current_game_level"), 1);
-    EXPECT_EQ(Stored(save, "SOFT_CURRENCY_DATA").at("currency"), 50.0);
+    EXPECT_GE(Stored(save, "SOFT_CURRENCY_DATA").at("currency"), 50.0) << "kept, with the forge's income on top";
     ExpectRecordsOfLevel(save, 1);
 }
 

@@ -19,6 +19,7 @@
 #include "model/signals/LevelSignals.hpp"
 #include "model/signals/PlayerSignals.hpp"
 #include "model/signals/ResourceSignals.hpp"
+#include "model/signals/TutorialSignals.hpp"
 #include "model/signals/UISignals.hpp"
 #include "model/signals/UpgradeableSignals.hpp"
 #include "screens/cards/CardManagerScreensView.hpp"
@@ -32,6 +33,7 @@
 #include "screens/settings/SettingsToggleState.hpp"
 #include "screens/spin/SpinWheelScreensView.hpp"
 #include "screens/splash/SplashScreensView.hpp"
+#include "screens/tutorial/TutorialScreensView.hpp"
 #include "startup/StartupFixture.hpp"
 #include "toolkit/InjectionBinder.hpp"
 #include "toolkit/TypeKey.hpp"
@@ -87,7 +89,7 @@ const Names kHoldersAndModelsInCreationOrder{
     "ILauncherModel", "IPlayerModel", "ICardListModel", "ReportedCardIds", "IScreenModel", "IStationListModel",
     "IResourceListModel", "IEnvironmentListModel", "IGateListModel", "IForgeListModel", "IAgentListModel", "IGridModel",
     "ISelectedEntityModel", "ILevelListModel", "IAssetBundleListModel", "IPoolListModel", "IMiningListModel",
-    "IMiningRewardsModel", "IStationCharacterModel", "ISpinWheelListModel",
+    "IMiningRewardsModel", "IStationCharacterModel", "ISpinWheelListModel", "ITutorialModel",
     // The UI context adds the screen binder and its own holder; the launcher its holder and the options model.
     "IMVCScreenBinder", "UISignals", "LauncherSignals", "DebugOptionsModel"};
 
@@ -176,7 +178,7 @@ const std::vector<BindingRow> kGameRows{
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._levelSignals->Load; },
      {"CheckLevelDataCommand", "InitPoolCommand", "InitGridCommand", "LoadEntitiesRoutingCommand",
       "LoadEnvironmentsCommand", "CreateResourceRewardsCommand", "EnableGridSystemCommand", "InitNodeEntitiesCommand",
-      "OpenGameScreensCommand", "PendingCommand<InitTutorialCommand>", "StartLevelCommand",
+      "OpenGameScreensCommand", "InitTutorialCommand", "StartLevelCommand",
       "CheckNextLevelAssetBundleFromServerCommand"},
      true},
     {"LevelSignals.Stop",
@@ -185,7 +187,7 @@ const std::vector<BindingRow> kGameRows{
      true},
     {"LevelSignals.Completed",
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._levelSignals->Completed; },
-     {"LevelCompletedCommand", "PendingCommand<CompletePreviousLevelTutorialCommand>", "ClearPlayerEntityDataCommand",
+     {"LevelCompletedCommand", "CompletePreviousLevelTutorialCommand", "ClearPlayerEntityDataCommand",
       "SendAllEnvironmentEntitiesToPoolCommand", "SendAllMiningRewardsToPoolCommand",
       "SendAllEntitiesToPoolCommand<IForgeListModel>", "SendAllEntitiesToPoolCommand<IStationListModel>",
       "SendAllEntitiesToPoolCommand<IAgentListModel>", "SendAllEntitiesToPoolCommand<IResourceListModel>",
@@ -259,6 +261,14 @@ const std::vector<BindingRow> kGameRows{
      [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._playerSignals->CardsDataChanged; },
      {"CheckAssignableStationCardsCommand"},
      false},
+    {"TutorialSignals.InjectTutorialAction",
+     [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._tutorialSignals->InjectTutorialAction; },
+     {"InjectTutorialActionCommand"},
+     false},
+    {"TutorialSignals.Completed",
+     [](quarry::GameContext& c) -> toolkit::SignalBase& { return c._tutorialSignals->Completed; },
+     {"TutorialStepCompletedCommand"},
+     false},
 };
 
 const std::vector<UIRow> kUIRows{
@@ -315,8 +325,9 @@ const std::vector<ScreenRow> kScreenRows{
     {"Settings", toolkit::TypeKey::Of<quarry::SettingsScreensView>()},
     {"ChestOpening", toolkit::TypeKey::Of<quarry::ChestOpeningScreensView>()},
     {"CardManager", toolkit::TypeKey::Of<quarry::CardManagerScreensView>()},
-    {"SpinWheel", toolkit::TypeKey::Of<quarry::SpinWheelScreensView>()},
+    {"Tutorial", toolkit::TypeKey::Of<quarry::TutorialScreensView>()},
     {"CollectCoinAnimation", toolkit::TypeKey::Of<quarry::CollectCoinAnimationScreensView>()},
+    {"SpinWheel", toolkit::TypeKey::Of<quarry::SpinWheelScreensView>()},
     {"CanvasBlocker", toolkit::TypeKey::Of<quarry::CanvasBlockerScreensView>()},
 };
 

@@ -341,7 +341,9 @@ void Scene::SweepDestroyed() {
             } else {
                 DetachRoot(*request.object);
             }
-        } else if (GameObject* owner = request.component->owner; owner && !owner->isMarkedForDestruction) {
+        } else if (GameObject* owner = request.component->owner) {
+            // Taken off even when its object dies too: a component left on a dying object that something else
+            // still holds (a pool's inactive item) would keep whatever it holds alive with that object.
             DestroyComponentNow(*request.component);
             auto& list = owner->components;
             list.erase(std::remove(list.begin(), list.end(), request.component), list.end());

@@ -13,6 +13,8 @@ using FillChoice = TemplateFields::Choice<ImageFillMethod>;
 constexpr std::array kFillMethodNames{FillChoice{"Horizontal", ImageFillMethod::Horizontal},
                                       FillChoice{"Vertical", ImageFillMethod::Vertical},
                                       FillChoice{"Radial", ImageFillMethod::Radial}};
+using TypeChoice = TemplateFields::Choice<ImageType>;
+constexpr std::array kTypeNames{TypeChoice{"Simple", ImageType::Simple}, TypeChoice{"Sliced", ImageType::Sliced}};
 
 }  // namespace
 
@@ -25,6 +27,7 @@ void Image::ReadFields(const TemplateFields& fields) {
     sprite = fields.ReadString("sprite", sprite);
     SetFillAmount(fields.ReadFloat("fillAmount", fillAmount));
     fillMethod = fields.ReadChoice("fillMethod", kFillMethodNames, fillMethod);
+    type = fields.ReadChoice("type", kTypeNames, type);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/math/Vector2.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/ImageFillMethod.hpp"
+#include "engine/ui/ImageType.hpp"
 
 namespace engine {
 
@@ -26,9 +27,11 @@ public:
     /// round, so a changing offset scrolls it (radial fills ignore it).
     [[nodiscard]] Vector2 MainTextureOffset() const { return mainTextureOffset; }
     void SetMainTextureOffset(Vector2 offset) { mainTextureOffset = offset; }
+    [[nodiscard]] ImageType GetType() const { return type; }
+    void SetType(ImageType newType) { type = newType; }
 
     /// Fields "color", "raycastTarget", "sprite", "fillAmount", "fillMethod" ("Horizontal", "Vertical" or
-    /// "Radial").
+    /// "Radial"), "type" ("Simple" or "Sliced").
     void ReadFields(const TemplateFields& fields);
 
 private:
@@ -36,6 +39,7 @@ private:
     float fillAmount = 1.0f;
     ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
     Vector2 mainTextureOffset;
+    ImageType type = ImageType::Simple;
 };
 
 }  // namespace engine

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <memory>
-
-#include "framework/command/MVCCommand.hpp"
-#include "model/grid/ISelectedEntityModel.hpp"
-#include "model/signals/AgentSignals.hpp"
-#include "model/signals/GridSignals.hpp"
+#include "gameplay/selection/ReleaseNodeCheckCommand.hpp"
 
 namespace quarry {
 
@@ -13,15 +8,6 @@ namespace quarry {
 /// ends the release here. Otherwise the highlighted free node is taken and its highlight hidden (which empties
 /// it); over an active target node the release goes on with that node, else the selection goes back to its start
 /// node.
-class HasReleasedNodeIsValidCommand final : public MVCCommand<> {
-public:
-    void Inject(toolkit::Injector& injector) override;
-    void Execute() override;
-
-private:
-    std::shared_ptr<ISelectedEntityModel> _selectedEntityModel;
-    std::shared_ptr<GridSignals> _gridSignals;
-    std::shared_ptr<AgentSignals> _agentSignals;
-};
+class HasReleasedNodeIsValidCommand final : public ReleaseNodeCheckCommand {};
 
 }  // namespace quarry

@@ -38,6 +38,7 @@ ConfigDataSet ConfigDataSet::LoadAll() {
         data.stationBarTables.push_back({path, LoadAsset<CD_StationBarMultiplierDataList>(path)});
     }
     data.stationLevelMultipliers = LoadAsset<CD_StationLevelMultiplierList>(kStationLevelMultiplierPath);
+    data.tutorial = LoadAsset<CD_TutorialDataList>(CD_TutorialDataList::kDataPath);
     return data;
 }
 

@@ -19,6 +19,7 @@
 #include "model/config/CD_StationCharactersDataList.hpp"
 #include "model/config/CD_StationDataList.hpp"
 #include "model/config/CD_StationLevelMultiplierList.hpp"
+#include "model/config/CD_TutorialDataList.hpp"
 
 namespace quarry {
 
@@ -62,6 +63,7 @@ struct ConfigDataSet {
     std::shared_ptr<CD_ForgeUpgradeDataList> forgeUpgrades;
     std::vector<NamedStationBarTable> stationBarTables;
     std::shared_ptr<CD_StationLevelMultiplierList> stationLevelMultipliers;
+    std::shared_ptr<CD_TutorialDataList> tutorial;
 
     /// Every asset from the resource folder; a missing or malformed one is logged by the load and stays null.
     [[nodiscard]] static ConfigDataSet LoadAll();

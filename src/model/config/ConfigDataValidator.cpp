@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.hpp"
 #include "engine/math/Quaternion.hpp"
+#include "model/config/TutorialStepRules.hpp"
 #include "model/grid/GridUtils.hpp"
 #include "model/grid/IFootprintLookup.hpp"
 #include "model/lookup/CardListModel.hpp"
@@ -76,6 +77,7 @@ std::size_t ConfigDataValidator::Run() {
     CheckStationCharacters();
     CheckStationLevelMultipliers();
     CheckTickLengths();
+    TutorialStepRules(data, [this](const std::string& message) { Report(message); }).Check();
     return errorCount;
 }
 
@@ -95,6 +97,7 @@ void ConfigDataValidator::CheckAssetsLoaded() {
         {ConfigDataSet::kStationCharacterToolsPath, data.stationCharacterTools != nullptr},
         {ConfigDataSet::kForgeUpgradePath, data.forgeUpgrades != nullptr},
         {ConfigDataSet::kStationLevelMultiplierPath, data.stationLevelMultipliers != nullptr},
+        {CD_TutorialDataList::kDataPath, data.tutorial != nullptr},
     };
     for (const auto& [path, isLoaded] : assets) {
         if (!isLoaded) {

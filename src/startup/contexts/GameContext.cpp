@@ -102,10 +102,14 @@
 #include "model/signals/StationSignals.hpp"
 #include "model/signals/TutorialSignals.hpp"
 #include "model/signals/UpgradeableSignals.hpp"
+#include "screens/tutorial/CompletePreviousLevelTutorialCommand.hpp"
+#include "screens/tutorial/InitTutorialCommand.hpp"
+#include "screens/tutorial/InjectTutorialActionCommand.hpp"
+#include "screens/tutorial/TutorialModel.hpp"
+#include "screens/tutorial/TutorialStepCompletedCommand.hpp"
 #include "startup/content/AssetBundleFetchResult.hpp"
 #include "startup/content/CheckNextLevelAssetBundleFromServerCommand.hpp"
 #include "startup/content/DownloadAssetBundlesCommand.hpp"
-#include "startup/contexts/PendingCommand.hpp"
 #include "startup/level/CheckLevelDataCommand.hpp"
 #include "startup/level/InitGameCommand.hpp"
 #include "startup/level/InitPoolCommand.hpp"
@@ -149,10 +153,6 @@
 #include "world/rewards/SoftCurrencyRewardMediator.hpp"
 
 namespace quarry {
-
-// Commands of sequences still to be built; PendingCommand holds each one's place.
-class InitTutorialCommand;
-class CompletePreviousLevelTutorialCommand;
 
 void GameContext::mapBindings() {
     _rootObject->GetScene().GetEngine().GetClock().SetTargetFrameRate(kTargetFrameRate);
@@ -217,6 +217,7 @@ void GameContext::BindModels() {
     (void)BindingExtension::BindCrossContextSingletonSafely<IMiningRewardsModel, MiningRewardsModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<IStationCharacterModel, StationCharacterModel>(binder);
     (void)BindingExtension::BindCrossContextSingletonSafely<ISpinWheelListModel, SpinWheelListModel>(binder);
+    (void)BindingExtension::BindCrossContextSingletonSafely<ITutorialModel, TutorialModel>(binder);
 }
 
 void GameContext::BindViewMediators() {
@@ -306,7 +307,7 @@ void GameContext::BindLevelCommands() {
         .To<EnableGridSystemCommand>()
         .To<InitNodeEntitiesCommand>()
         .To<OpenGameScreensCommand>()
-        .To<PendingCommand<InitTutorialCommand>>()
+        .To<InitTutorialCommand>()
         .To<StartLevelCommand>()
         .To<CheckNextLevelAssetBundleFromServerCommand>()
         .InSequence();
@@ -316,7 +317,7 @@ void GameContext::BindLevelCommands() {
         .InSequence();
     commandBinder->Bind(_levelSignals->Completed)
         .To<LevelCompletedCommand>()
-        .To<PendingCommand<CompletePreviousLevelTutorialCommand>>()
+        .To<CompletePreviousLevelTutorialCommand>()
         .To<ClearPlayerEntityDataCommand>()
         .To<SendAllEnvironmentEntitiesToPoolCommand>()
         .To<SendAllMiningRewardsToPoolCommand>()
@@ -367,7 +368,8 @@ void GameContext::BindCardCommands() {
 }
 
 void GameContext::BindTutorialSignals() {
-    // `TutorialSignals.InjectTutorialAction` and `Completed` come with the tutorial.
+    commandBinder->Bind(_tutorialSignals->InjectTutorialAction).To<InjectTutorialActionCommand>();
+    commandBinder->Bind(_tutorialSignals->Completed).To<TutorialStepCompletedCommand>();
 }
 
 }  // namespace quarry

@@ -31,6 +31,8 @@
 #include "screens/spin/SpinWheelScreensView.hpp"
 #include "screens/splash/SplashScreensMediator.hpp"
 #include "screens/splash/SplashScreensView.hpp"
+#include "screens/tutorial/TutorialScreensMediator.hpp"
+#include "screens/tutorial/TutorialScreensView.hpp"
 #include "toolkit/InjectionBinder.hpp"
 
 namespace quarry {
@@ -56,9 +58,10 @@ void UIContext::BindViewMediators() {
     screenBinder->Bind<SettingsScreensView>("Settings").To<SettingsScreensMediator>();
     screenBinder->Bind<ChestOpeningScreensView>("ChestOpening").To<ChestOpeningScreensMediator>();
     screenBinder->Bind<CardManagerScreensView>("CardManager").To<CardManagerScreensMediator>();
-    screenBinder->Bind<SpinWheelScreensView>("SpinWheel").To<SpinWheelScreensMediator>();
+    screenBinder->Bind<TutorialScreensView>("Tutorial").To<TutorialScreensMediator>();
     screenBinder->Bind<CollectCoinAnimationScreensView>("CollectCoinAnimation")
         .To<CollectCoinAnimationScreensMediator>();
+    screenBinder->Bind<SpinWheelScreensView>("SpinWheel").To<SpinWheelScreensMediator>();
     screenBinder->Bind<CanvasBlockerScreensView>("CanvasBlocker").To<CanvasBlockerScreensMediator>();
 }
 

@@ -144,6 +144,16 @@ public:
         }
     }
 
+    /// Every attached element under its entity's node, for scripted runs.
+    [[nodiscard]] std::vector<NodePanel> GetPanelsByNode() const override {
+        std::vector<NodePanel> panels;
+        panels.reserve(_entityList.size());
+        for (const auto& [runtimeVO, element] : _entityList) {
+            panels.push_back({runtimeVO->NodeId(), &element->gameObject()});
+        }
+        return panels;
+    }
+
     // --- Reading ---
     /// The attached entities and their elements, in the order attached.
     [[nodiscard]] const std::vector<std::pair<RuntimeVO, Element>>& AttachedElements() const { return _entityList; }

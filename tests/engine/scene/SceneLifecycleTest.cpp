@@ -177,6 +177,20 @@ TEST_F(SceneLifecycleTest, DestroyingAComponentLeavesItsObject) {
     EXPECT_FALSE(doomed->IsActiveAndEnabled());
 }
 
+TEST_F(SceneLifecycleTest, AComponentDestroyedBeforeItsObjectLeavesTheObjectSomeoneStillHolds) {
+    // A pooled item's object outlives the scene in its pool; a component it lost must not stay on it.
+    auto object = scene.CreateGameObject("pooled");
+    auto doomed = Add(*object, "A");
+    const std::weak_ptr<HookRecorder> watched = doomed;
+    scene.Destroy(*doomed);
+    doomed.reset();
+    scene.DestroyAll();
+    engine.RunFrame(kFrame);
+
+    EXPECT_TRUE(object->GetComponents<HookRecorder>().empty());
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(SceneLifecycleTest, StartRunsBeforeTheFirstFixedUpdate) {
     auto object = scene.CreateGameObject("a");
     Add(*object, "A");

@@ -97,7 +97,7 @@ TEST(ConfigDataValidatorTest, NothingLoadedReportsEveryMissingAssetWithoutCrashi
     const ConfigDataSet data;
     engine::CaptureLogSink log;
 
-    EXPECT_EQ(ConfigDataValidator(data).Run(), 14u);
+    EXPECT_EQ(ConfigDataValidator(data).Run(), 15u);
     EXPECT_TRUE(log.HasLine(engine::LogLevel::Error,
                             "ConfigDataValidator => the asset \"Data/ConfigData/CD_LevelDataList\" did not load"));
 }
@@ -169,10 +169,10 @@ std::vector<BrokenCase> BrokenCases() {
              data.environment->Add("rock_pile", AgeType::StoneAge);
              auto piece = std::make_shared<LevelNodeEntityData>();
              piece->configId = "rock_pile";
-             piece->nodeId = {0, 2};
+             piece->nodeId = {0, 3};
              LevelOf(data, 0).environmentDataList.push_back(piece);
          },
-         "level 0: resource \"rock_elixir_stone\" at (0, 2) and environment piece \"rock_pile\" at (0, 2) stand on "
+         "level 0: resource \"rock_elixir_stone\" at (0, 3) and environment piece \"rock_pile\" at (0, 3) stand on "
          "one origin node",
          1},
         {"gate outside the grid",

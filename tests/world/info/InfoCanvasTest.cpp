@@ -122,6 +122,20 @@ TEST_F(InfoCanvasTest, EachCanvasKeepsItsKindAtTheEntityCentre) {
     static_cast<void>(forge);
 }
 
+TEST_F(InfoCanvasTest, ScriptedRunsFindEachAttachedPanelByItsEntityNode) {
+    const auto station = AddStation({4, 0}, true);
+    const auto otherStation = AddStation({1, 2}, true);
+
+    const auto panels = stationsCanvas->GetPanelsByNode();
+
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_EQ(panels[0].nodeId, (Vector2Int{4, 0}));
+    EXPECT_EQ(panels[0].panel, &stationsCanvas->GetEntityUIPrefab(station)->gameObject());
+    EXPECT_EQ(panels[1].nodeId, (Vector2Int{1, 2}));
+    EXPECT_EQ(panels[1].panel, &stationsCanvas->GetEntityUIPrefab(otherStation)->gameObject());
+    EXPECT_TRUE(gatesCanvas->GetPanelsByNode().empty());
+}
+
 TEST_F(InfoCanvasTest, TwoRocksHaveTheirOwnElements) {
     const auto first = AddRock({1, 1});
     const auto second = AddRock({3, 1});

@@ -1,20 +1,19 @@
-#include "gameplay/selection/HasReleasedNodeIsValidCommand.hpp"
+#include "gameplay/selection/ReleaseNodeCheckCommand.hpp"
 
-#include "model/grid/Node.hpp"
 #include "model/runtime/IEntityRuntimeVO.hpp"
 #include "model/views/ISelectable.hpp"
 #include "toolkit/Injector.hpp"
 
 namespace quarry {
 
-void HasReleasedNodeIsValidCommand::Inject(toolkit::Injector& injector) {
+void ReleaseNodeCheckCommand::Inject(toolkit::Injector& injector) {
     MVCCommand::Inject(injector);
     injector.Get(_selectedEntityModel);
     injector.Get(_gridSignals);
     injector.Get(_agentSignals);
 }
 
-void HasReleasedNodeIsValidCommand::Execute() {
+void ReleaseNodeCheckCommand::Execute() {
     Retain();
     const std::shared_ptr<IEntityRuntimeVO> selected = _selectedEntityModel->SelectableEntityRuntimeVO;
     if (!selected) {
@@ -28,15 +27,23 @@ void HasReleasedNodeIsValidCommand::Execute() {
         Fail();
         return;
     }
+    // Hiding the highlight empties it, so it is read first.
     std::shared_ptr<Node> highlighted = _selectedEntityModel->HighlightedNode;
-    _gridSignals->DisableHighlightAssigneeAvailableNode.Dispatch(selected->RuntimeId());
-    const std::shared_ptr<Node>& target = _selectedEntityModel->TargetNode;
-    if (target && target->isActive) {
-        Release({toolkit::Value(std::move(highlighted))});
-        return;
+    if (PassesNodeTestOf(highlighted)) {
+        _gridSignals->DisableHighlightAssigneeAvailableNode.Dispatch(selected->RuntimeId());
+        const std::shared_ptr<Node>& target = _selectedEntityModel->TargetNode;
+        if (target && target->isActive && PassesTargetCheck(target)) {
+            Release({toolkit::Value(std::move(highlighted))});
+            return;
+        }
     }
     _gridSignals->SelectedEntityReleaseFailed.Dispatch();
     Fail();
+}
+
+bool ReleaseNodeCheckCommand::PassesNodeTestOf(const std::shared_ptr<Node>& highlighted) const {
+    const std::shared_ptr<Node>& underTest = highlighted ? highlighted : _selectedEntityModel->TargetNode;
+    return underTest && PassesNodeTest(*underTest);
 }
 
 }  // namespace quarry
