@@ -179,7 +179,8 @@ TEST_F(SceneLifecycleTest, DestroyingAComponentLeavesItsObject) {
 
 TEST_F(SceneLifecycleTest, AComponentDestroyedBeforeItsObjectLeavesTheObjectSomeoneStillHolds) {
     // A pooled item's object outlives the scene in its pool; a component it lost must not stay on it.
-    auto object = scene.CreateGameObject("pooled");
+    auto pool = scene.CreateGameObject("pool");
+    const std::shared_ptr<engine::GameObject> object = pool->CreateChild("pooled");
     auto doomed = Add(*object, "A");
     const std::weak_ptr<HookRecorder> watched = doomed;
     scene.Destroy(*doomed);
