@@ -4,18 +4,6 @@
 
 namespace quarry {
 
-void AgentBubbleView::Select() {
-    if (onSelected) {
-        onSelected();
-    }
-}
-
-void AgentBubbleView::Release(const std::shared_ptr<Node>& node) {
-    if (onReleased) {
-        onReleased(node);
-    }
-}
-
 void AgentBubbleView::HideBubble() {
     SetChildrenActive(false);
 }

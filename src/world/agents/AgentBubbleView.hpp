@@ -5,11 +5,15 @@
 #include "model/pool/IPoolable.hpp"
 #include "model/views/IAgentBubbleView.hpp"
 #include "world/entities/EntityView.hpp"
+#include "world/input/SelectableEvents.hpp"
 
 namespace quarry {
 
 /// An unopened bubble on a free slot: pressing it bursts it into a new miner. The bubble command registers it.
-class AgentBubbleView final : public EntityView, public virtual IAgentBubbleView, public virtual pool::IPoolable {
+class AgentBubbleView final : public EntityView,
+                              public SelectableEvents,
+                              public virtual IAgentBubbleView,
+                              public virtual pool::IPoolable {
 public:
     [[nodiscard]] engine::GameObject& gameObject() const override { return GetGameObject(); }
     [[nodiscard]] engine::Transform& transform() const override { return EntityView::transform(); }
@@ -18,18 +22,6 @@ public:
     [[nodiscard]] bool autoRegisterWithContext() const override { return false; }
 
     [[nodiscard]] bool CanDrag() const override { return false; }
-    [[nodiscard]] const SelectedCallback& OnSelected() const override { return onSelected; }
-    void SetOnSelected(SelectedCallback callback) override { onSelected = std::move(callback); }
-    [[nodiscard]] const ReleasedCallback& OnReleased() const override { return onReleased; }
-    void SetOnReleased(ReleasedCallback callback) override { onReleased = std::move(callback); }
-    [[nodiscard]] const PointCallback& OnDragging() const override { return onDragging; }
-    void SetOnDragging(PointCallback callback) override { onDragging = std::move(callback); }
-    [[nodiscard]] const PointCallback& OnPositionChanged() const override { return onPositionChanged; }
-    void SetOnPositionChanged(PointCallback callback) override { onPositionChanged = std::move(callback); }
-    [[nodiscard]] bool HasSelected() const override { return hasSelected; }
-    void SetHasSelected(bool selected) override { hasSelected = selected; }
-    void Select() override;
-    void Release(const std::shared_ptr<Node>& node) override;
     /// Nothing: a bubble stays where it is.
     void Drag(engine::Vector3 /*position*/) override {}
 
@@ -44,11 +36,6 @@ private:
     void SetChildrenActive(bool active);
 
     std::string poolKey;
-    SelectedCallback onSelected;
-    ReleasedCallback onReleased;
-    PointCallback onDragging;
-    PointCallback onPositionChanged;
-    bool hasSelected = false;
 };
 
 }  // namespace quarry

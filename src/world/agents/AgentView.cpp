@@ -24,15 +24,7 @@ void AgentView::UnAssignedToEntity() {
 
 void AgentView::Select() {
     StopGlide();
-    if (onSelected) {
-        onSelected();
-    }
-}
-
-void AgentView::Release(const std::shared_ptr<Node>& node) {
-    if (onReleased) {
-        onReleased(node);
-    }
+    SelectableEvents::Select();
 }
 
 void AgentView::Drag(engine::Vector3 position) {

@@ -5,9 +5,9 @@
 #include "engine/animation/Animator.hpp"
 #include "model/views/IAgentView.hpp"
 #include "model/views/IMergeable.hpp"
-#include "model/views/ISelectable.hpp"
 #include "world/agents/AgentAnimatorEventsTransmitter.hpp"
 #include "world/entities/PoolableAssignorView.hpp"
+#include "world/input/SelectableEvents.hpp"
 
 namespace quarry {
 
@@ -15,7 +15,7 @@ namespace quarry {
 /// work along one grid axis and swings its pick while assigned.
 class AgentView final : public PoolableAssignorView,
                         public virtual IAgentView,
-                        public virtual ISelectable,
+                        public SelectableEvents,
                         public virtual IMergeable {
 public:
     /// World units per second the miner may cover while it follows the pointer.
@@ -30,19 +30,8 @@ public:
 
     // --- Selection ---
     [[nodiscard]] bool CanDrag() const override { return true; }
-    [[nodiscard]] const SelectedCallback& OnSelected() const override { return onSelected; }
-    void SetOnSelected(SelectedCallback callback) override { onSelected = std::move(callback); }
-    [[nodiscard]] const ReleasedCallback& OnReleased() const override { return onReleased; }
-    void SetOnReleased(ReleasedCallback callback) override { onReleased = std::move(callback); }
-    [[nodiscard]] const PointCallback& OnDragging() const override { return onDragging; }
-    void SetOnDragging(PointCallback callback) override { onDragging = std::move(callback); }
-    [[nodiscard]] const PointCallback& OnPositionChanged() const override { return onPositionChanged; }
-    void SetOnPositionChanged(PointCallback callback) override { onPositionChanged = std::move(callback); }
-    [[nodiscard]] bool HasSelected() const override { return hasSelected; }
-    void SetHasSelected(bool selected) override { hasSelected = selected; }
     /// A glide still running stops: the pointer has the miner now.
     void Select() override;
-    void Release(const std::shared_ptr<Node>& node) override;
     /// Toward the point by at most `kDragSpeed` times the frame time, then the dragging and position events.
     void Drag(engine::Vector3 position) override;
     /// Nothing: the merge rules carry it out and the grid's burst shows it.
@@ -77,11 +66,6 @@ private:
     void SetPose(bool floating, bool mining, bool completed);
     void RaisePositionChanged(engine::Vector3 position) const;
 
-    SelectedCallback onSelected;
-    ReleasedCallback onReleased;
-    PointCallback onDragging;
-    PointCallback onPositionChanged;
-    bool hasSelected = false;
     std::shared_ptr<engine::Animator> _animator;
     std::shared_ptr<AgentAnimatorEventsTransmitter> agentAnimatorEventsTransmitter;
 };
