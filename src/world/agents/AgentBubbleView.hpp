@@ -4,8 +4,8 @@
 
 #include "model/pool/IPoolable.hpp"
 #include "model/views/IAgentBubbleView.hpp"
+#include "model/views/SelectableEvents.hpp"
 #include "world/entities/EntityView.hpp"
-#include "world/input/SelectableEvents.hpp"
 
 namespace quarry {
 

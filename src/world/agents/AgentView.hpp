@@ -5,9 +5,9 @@
 #include "engine/animation/Animator.hpp"
 #include "model/views/IAgentView.hpp"
 #include "model/views/IMergeable.hpp"
+#include "model/views/SelectableEvents.hpp"
 #include "world/agents/AgentAnimatorEventsTransmitter.hpp"
 #include "world/entities/PoolableAssignorView.hpp"
-#include "world/input/SelectableEvents.hpp"
 
 namespace quarry {
 

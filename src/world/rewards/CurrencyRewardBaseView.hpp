@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "model/views/ICurrencyRewardView.hpp"
+#include "model/views/SelectableEvents.hpp"
 #include "world/entities/PoolableEntityView.hpp"
-#include "world/input/SelectableEvents.hpp"
 
 namespace quarry {
 

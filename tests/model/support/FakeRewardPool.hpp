@@ -15,12 +15,13 @@
 #include "model/pool/IPoolListModel.hpp"
 #include "model/pool/IPoolable.hpp"
 #include "model/views/ICurrencyRewardView.hpp"
+#include "model/views/SelectableEvents.hpp"
 
 namespace quarry::testing_model {
 
 /// A pickup or collect effect as the pools hand them out: it stands on the node it is put on, in a scene object
 /// of its own, counts its registrations, and raises its selection event as the pickups do.
-class FakeRewardView final : public ICurrencyRewardView, public pool::IPoolable {
+class FakeRewardView final : public SelectableEvents, public ICurrencyRewardView, public pool::IPoolable {
 public:
     explicit FakeRewardView(std::shared_ptr<engine::GameObject> object) : sceneObject(std::move(object)) {}
 
@@ -68,21 +69,6 @@ public:
 
     // --- Selection ---
     [[nodiscard]] bool CanDrag() const override { return false; }
-    [[nodiscard]] const SelectedCallback& OnSelected() const override { return onSelected; }
-    void SetOnSelected(SelectedCallback callback) override { onSelected = std::move(callback); }
-    [[nodiscard]] const ReleasedCallback& OnReleased() const override { return onReleased; }
-    void SetOnReleased(ReleasedCallback callback) override { onReleased = std::move(callback); }
-    [[nodiscard]] const PointCallback& OnDragging() const override { return onDragging; }
-    void SetOnDragging(PointCallback callback) override { onDragging = std::move(callback); }
-    [[nodiscard]] const PointCallback& OnPositionChanged() const override { return onPositionChanged; }
-    void SetOnPositionChanged(PointCallback callback) override { onPositionChanged = std::move(callback); }
-    [[nodiscard]] bool HasSelected() const override { return hasSelected; }
-    void SetHasSelected(bool selected) override { hasSelected = selected; }
-    void Select() override {
-        if (onSelected) {
-            onSelected();
-        }
-    }
     void Release(const std::shared_ptr<Node>& /*node*/) override {}
     void Drag(engine::Vector3 /*position*/) override {}
 
@@ -100,11 +86,6 @@ public:
     Vector2Int nodeId;
     std::int32_t registrations = 0;
     std::vector<std::shared_ptr<LocalNode>> localNodes;
-    SelectedCallback onSelected;
-    ReleasedCallback onReleased;
-    PointCallback onDragging;
-    PointCallback onPositionChanged;
-    bool hasSelected = false;
 };
 
 /// Pools of fake pickups and effects: every request makes a new view of the key (unless the key is refused) under
